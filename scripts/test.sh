@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: a gcc build with warnings as errors,
+# then a clang build with address and undefined-behaviour sanitizers that also
+# runs each fuzz target for a few seconds.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+jobs=$(nproc)
+
+scripts/install-deps.sh
+
+echo "== format check"
+mapfile -t sources < <(git ls-files '*.cpp' '*.h' 2>/dev/null || true)
+if [ ${#sources[@]} -gt 0 ]; then
+  clang-format --dry-run -Werror "${sources[@]}"
+fi
+
+echo "== build (gcc, warnings as errors)"
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVE_WERROR=ON
+cmake --build build/release -j "$jobs"
+
+echo "== build (clang, sanitizers, fuzz targets)"
+cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+  -DVE_WERROR=ON -DVE_SANITIZE=ON -DVE_FUZZ=ON -DVE_BENCH=OFF -DVE_GUI=OFF
+cmake --build build/asan -j "$jobs"
+
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+echo "== tests (sanitizers)"
+ctest --test-dir build/asan --output-on-failure -j "$jobs"
+
+echo "== fuzz (5 s each)"
+for target in build/asan/fuzz/fuzz_*; do
+  [ -x "$target" ] || continue
+  name=$(basename "$target")
+  corpus="$root/build/asan/fuzz-corpus/$name"
+  mkdir -p "$corpus"
+  seeds="$root/fuzz/seeds/${name#fuzz_}"
+  [ -d "$seeds" ] || seeds=""
+  echo "-- $name"
+  "$target" -max_total_time=5 -print_final_stats=0 "$corpus" $seeds 2>&1 | tail -n 3
+done
+
+echo "== tests (release)"
+ctest --test-dir build/release --output-on-failure -j "$jobs"
