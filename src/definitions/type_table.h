@@ -1,0 +1,86 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "definitions/definition_exchange.h"
+#include "definitions/object_dialog.h"
+
+namespace ve::platform {
+class TextControl;
+}
+
+namespace ve::definitions {
+
+inline constexpr int kTypeGroups = 5;
+inline constexpr int kTypesPerGroup = 8;
+
+// One object type: where it stands in the table, its code and its dialog form.
+struct TypeEntry {
+  int group;
+  int index;
+  std::string_view code;
+  std::string_view formName;
+  int captionId;  // the form's tag
+  int helpId;
+};
+
+// Text ids of the names the chooser lists.
+constexpr int GroupNameId(int group) {
+  return 30 + group;
+}
+constexpr int TypeNameId(int group, int index) {
+  return 3500 + 10 * group + index;
+}
+
+// The 27 object types in table order.
+std::span<const TypeEntry> TypeEntries();
+
+// Message shown for a selected definition whose type has no dialog.
+inline constexpr int kUnknownDefinitionMessage = 2503;
+
+// The object type table: codes and dialogs by group and index.
+struct TypeTable {
+  std::array<std::array<std::string_view, kTypesPerGroup>, kTypeGroups> gsTypCode{};
+  // The form's single instance; nullptr when no dialog is registered for it.
+  std::array<std::array<ObjectDialog*, kTypesPerGroup>, kTypeGroups> gfrmDialog{};
+  // Highest used index of each group.
+  std::array<int, kTypeGroups> giMaxTyp{};
+  // Owns the dialog instances, one per form name, for the add-in's lifetime.
+  std::map<std::string, std::unique_ptr<ObjectDialog>, std::less<>> dialogs;
+};
+
+// Fills the table and creates each registered form once (created, not shown).
+void InitTypTabelle(TypeTable& table, const DialogRegistry& registry);
+
+// Looks up the type code in characters 2 and 3 of exchange.gsDefinition, ignoring letter case;
+// on success group and index name the first matching entry.
+bool SucheTypCode(const TypeTable& table, const DefinitionExchange& exchange, int& group,
+                  int& index);
+
+// Selects the definition around the caret of the editor's document and sets giAuswahl: 1 with
+// the definition's whole lines selected, 2 when the caret stands on an empty line (it goes to
+// the line's start), 0 otherwise (the caret is put back). The definition ends at its first "#";
+// that "#" is looked for only in the definition's block, up to the next empty line or header
+// line. Without one only the header line is selected.
+void MarkiereDefinition(DefinitionExchange& exchange, platform::TextControl& document);
+
+// What ZeigeObjektDialog needs besides the table.
+struct ObjectDialogHost {
+  // The new-object chooser; nullptr when there is none.
+  ObjectDialog* chooser = nullptr;
+  // Shows a message text id in an exclamation box without a title of its own.
+  std::function<void(int textId)> showExclamation;
+};
+
+// Opens the dialog for the state MarkiereDefinition left: the selected definition's dialog
+// (giAuswahl 1), the new-object chooser (2), or nothing.
+void ZeigeObjektDialog(DefinitionExchange& exchange, const TypeTable& table,
+                       platform::TextControl& document, const ObjectDialogHost& host);
+
+}  // namespace ve::definitions
