@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+
+#include "platform/clipboard.h"
+#include "platform/forms/message_box.h"
+#include "platform/forms/services.h"
+
+namespace ve::platform {
+
+class Band;
+class Form;
+class ToolBar;
+
+// What the forms need from the screen: windows, message boxes, popups and the desktop's
+// services. The Qt front end implements it to draw the forms; HeadlessRuntime implements it
+// without a screen for tests. Forms call it; the program calls it for message boxes, popups
+// and the services.
+//
+// Contract for implementations:
+// - FormLoaded/FormUnloaded bracket a form's life on the screen; FormShown and FormHidden its
+//   visibility. A renderer creates the form's window when loaded, using the form's layout.
+// - RunModal is called after FormShown for a modal form and returns only when the form is no
+//   longer visible or no longer loaded; other forms take no input meanwhile. Nested calls
+//   (a modal form showing another) must work.
+// - ShowMessageBox receives the request with its title resolved and returns the answer.
+// - ShowPopup shows a popup band at the mouse pointer and, before it returns, raises the
+//   tool click of the chosen tool (nothing when dismissed).
+// - DoEvents handles pending window events once (painting, input, due timers) and returns.
+class FormsRuntime {
+ public:
+  virtual ~FormsRuntime() = default;
+
+  virtual void FormLoaded(Form& form) = 0;
+  virtual void FormShown(Form& form, ShowMode mode, Form* owner) = 0;
+  virtual void RunModal(Form& form) = 0;
+  virtual void FormHidden(Form& form) = 0;
+  virtual void FormUnloaded(Form& form) = 0;
+  // A property of a loaded form or of one of its controls changed (Form::OnChanged is raised
+  // as well); renderers may use either.
+  virtual void FormChanged(Form& /*form*/) {}
+
+  virtual MsgResult ShowMessageBox(const MessageBoxRequest& request) = 0;
+  virtual void ShowPopup(ToolBar& bar, Band& band) = 0;
+  virtual void DoEvents() = 0;
+
+  virtual Clipboard& GetClipboard() = 0;
+  virtual FontService& Fonts() = 0;
+  virtual TimerService& Timers() = 0;
+  virtual HelpService& Help() = 0;
+
+  // The title of message boxes that give none (the add-in's application title).
+  const std::string& ApplicationTitle() const { return application_title_; }
+  void SetApplicationTitle(std::string title) { application_title_ = std::move(title); }
+
+  // Shows a message box; an empty optional title means the application title.
+  MsgResult MsgBox(const std::string& text, MsgButtons buttons = MsgButtons::kOk,
+                   MsgIcon icon = MsgIcon::kNone, std::optional<std::string> title = {},
+                   int default_button = 0);
+  MsgResult MsgBox(MessageBoxRequest request);
+
+ private:
+  std::string application_title_;
+};
+
+}  // namespace ve::platform

@@ -1,0 +1,188 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/forms/control.h"
+#include "platform/forms/text_editing.h"
+
+namespace ve::platform {
+
+// The items of a combo or list box: texts with a number each (item data), 0-based.
+class ItemList {
+ public:
+  struct Item {
+    std::string text;
+    long data = 0;
+    bool operator==(const Item&) const = default;
+  };
+
+  int Count() const { return static_cast<int>(items_.size()); }
+  const std::string& Text(int position) const { return items_.at(position).text; }
+  long Data(int position) const { return items_.at(position).data; }
+  const std::vector<Item>& Items() const { return items_; }
+  // Position of the first item equal to text ignoring letter case, searching from the item
+  // after start (start -1: from the first) round to the start; -1 when none.
+  int FindExact(const std::string& text, int start = -1) const;
+  // Position of the next item after start that begins with text ignoring case; -1 when none.
+  int FindPrefix(const std::string& text, int start = -1) const;
+
+  // Insertion position: at position (kNoIndex: the end, or the sorted place when sorted).
+  int Insert(std::string text, int position, bool sorted);
+  void Remove(int position) { items_.erase(items_.begin() + position); }
+  void Clear() { items_.clear(); }
+  void SetText(int position, std::string text) { items_.at(position).text = std::move(text); }
+  void SetData(int position, long data) { items_.at(position).data = data; }
+  bool Valid(int position) const { return position >= 0 && position < Count(); }
+
+ private:
+  std::vector<Item> items_;
+};
+
+enum class ComboStyle {
+  kDropDownCombo = 0,  // edit field and drop-down list
+  kSimpleCombo = 1,    // edit field and a list that is always shown
+  kDropDownList = 2,   // only listed items can be chosen
+};
+
+// Combo box.
+//
+// ListIndex is the chosen item (-1 none). Setting a different ListIndex from code raises
+// OnClick, as the user's choice does, and puts the item's text into Text (no OnChange).
+// Setting Text from code raises OnChange when it differs (drop-down list: chooses the item of
+// that text, ignoring case, or none, and raises OnClick instead). The user's typing into the
+// edit field goes through the key events like a text box's and raises OnChange; the list
+// position then becomes -1. Sorted lists keep their items in case-insensitive order.
+//
+// Rendering contract: draw the edit field (Text with its selection) or, for a drop-down list,
+// the chosen item's text, and the list when dropped (or always for the simple style); forward
+// a choice from the list to Form::UserPick, typed characters to Form::UserChar, editing keys
+// to Form::UserKey and mouse selection in the edit field to Form::UserSelect.
+class ComboBox : public Control {
+ public:
+  ComboBox(Form& form, std::string name, int index);
+
+  ComboStyle Style() const { return state_.style; }
+  void SetStyle(ComboStyle style);
+  bool Sorted() const { return state_.sorted; }
+  void SetSorted(bool sorted);
+
+  int ListCount() const { return state_.items.Count(); }
+  const std::string& List(int position) const { return state_.items.Text(position); }
+  void SetList(int position, std::string text);
+  long ItemData(int position) const { return state_.items.Data(position); }
+  void SetItemData(int position, long data);
+  // Adds at position (kNoIndex: the end, or the sorted place); NewIndex() is where it went.
+  void AddItem(std::string text, int position = kNoIndex);
+  void RemoveItem(int position);
+  void Clear();
+  int NewIndex() const { return state_.new_index; }
+  const ItemList& Items() const { return state_.items; }
+  int FindExact(const std::string& text, int start = -1) const {
+    return state_.items.FindExact(text, start);
+  }
+
+  int ListIndex() const { return state_.list_index; }
+  void SetListIndex(int position);
+  const std::string& Text() const { return state_.edit.Text(); }
+  void SetText(std::string text);
+  int SelStart() const { return state_.edit.SelStart(); }
+  void SetSelStart(int start);
+  int SelLength() const { return state_.edit.SelLength(); }
+  void SetSelLength(int length);
+  std::string SelText() const { return state_.edit.SelText(); }
+  bool HasEditField() const { return state_.style != ComboStyle::kDropDownList; }
+
+  bool IsFocusable() const override { return true; }
+
+  Event<> OnChange;
+
+  // For the form's input handling.
+  EditText& Edit() { return state_.edit; }
+  void RaiseChange();
+  void ChooseFromList(int position);  // the user's choice: always raises OnClick
+
+ protected:
+  void SaveOwnDesign() override { design_ = state_; }
+  void RestoreOwnDesign() override { state_ = design_; }
+
+ private:
+  struct State {
+    ComboStyle style = ComboStyle::kDropDownCombo;
+    bool sorted = false;
+    ItemList items;
+    int list_index = -1;
+    int new_index = -1;
+    EditText edit;
+  };
+  void ShowItemText();
+  State state_;
+  State design_;
+};
+
+enum class MultiSelect { kNone = 0, kSimple = 1, kExtended = 2 };
+
+// List box.
+//
+// Without multiple selection ListIndex is the selected item (-1 none); setting a different one
+// from code raises OnClick as the user's click does. With multiple selection Selected(i) tells
+// each item's state and ListIndex is the item with the focus; SetSelected raises OnClick when
+// it changes something. Text is the text of the ListIndex item (empty for none).
+//
+// Rendering contract: draw the items (with their selection) and the focus item; forward a
+// click on an item to Form::UserPick (Ctrl held: Form::UserToggle) and a double-click to
+// Form::UserDblClick after the pick.
+class ListBox : public Control {
+ public:
+  ListBox(Form& form, std::string name, int index);
+
+  MultiSelect GetMultiSelect() const { return state_.multi_select; }
+  void SetMultiSelect(MultiSelect mode);
+  bool Sorted() const { return state_.sorted; }
+  void SetSorted(bool sorted);
+
+  int ListCount() const { return state_.items.Count(); }
+  const std::string& List(int position) const { return state_.items.Text(position); }
+  void SetList(int position, std::string text);
+  long ItemData(int position) const { return state_.items.Data(position); }
+  void SetItemData(int position, long data);
+  void AddItem(std::string text, int position = kNoIndex);
+  void RemoveItem(int position);
+  void Clear();
+  int NewIndex() const { return state_.new_index; }
+  const ItemList& Items() const { return state_.items; }
+  int FindExact(const std::string& text, int start = -1) const {
+    return state_.items.FindExact(text, start);
+  }
+
+  int ListIndex() const { return state_.list_index; }
+  void SetListIndex(int position);
+  bool Selected(int position) const;
+  void SetSelected(int position, bool selected);
+  int SelCount() const;
+  std::string Text() const;
+
+  bool IsFocusable() const override { return true; }
+
+  // For the form's input handling: the user's click on an item, with or without Ctrl.
+  void Pick(int position);
+  void Toggle(int position);
+
+ protected:
+  void SaveOwnDesign() override { design_ = state_; }
+  void RestoreOwnDesign() override { state_ = design_; }
+
+ private:
+  struct State {
+    MultiSelect multi_select = MultiSelect::kNone;
+    bool sorted = false;
+    ItemList items;
+    std::vector<bool> selected;
+    int list_index = -1;
+    int new_index = -1;
+  };
+  State state_;
+  State design_;
+};
+
+}  // namespace ve::platform
