@@ -19,6 +19,8 @@ constexpr std::array<bool, 256> MakeSeparatorTable() {
 
 constexpr std::array<bool, 256> kSeparators = MakeSeparatorTable();
 
+constexpr double kSmallestNumber = 1e-300;
+
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
@@ -195,9 +197,9 @@ std::optional<double> NumericValue(std::string_view text) {
       return std::nullopt;
     return 0.0;
   }
-  if (ec != std::errc())
-    return 0.0;
-  if (value == 0)
+  // Tiny magnitudes count as 0, so that every number text reads back as it was written (near
+  // the subnormal range a 15-digit text would not).
+  if (ec != std::errc() || value < kSmallestNumber)
     return 0.0;
   return negative ? -value : value;
 }

@@ -71,7 +71,7 @@ bool StartsDefinition(std::string_view line);
 // Value of the longest leading part of `text` that forms a number (sign, digits, "." and
 // digits, exponent with E or D; "&H" hexadecimal, "&O" octal); 0 when it does not begin with a
 // number. "." is the decimal separator whatever the locale. Empty when the number does not fit
-// a double.
+// a double; magnitudes below 1e-300 count as 0.
 std::optional<double> NumericValue(std::string_view text);
 
 // `value` rounded to a whole number, halves to the even neighbour; empty outside 32 bits.

@@ -105,6 +105,9 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"9999999999.99999", "0", -kLimit, kLimit, "9999999999.99999"},
                       NumberCase{"1e400", "2.5", -kLimit, kLimit, "2.5"},
                       NumberCase{"1e-400", "2.5", -kLimit, kLimit, "0"},
+                      NumberCase{"4.9e-324", "2.5", -kLimit, kLimit, "0"},
+                      NumberCase{"2.2250738585072014e-308", "2.5", -kLimit, kLimit, "0"},
+                      NumberCase{"-1.5e-300", "2.5", -kLimit, kLimit, "-1.5e-300"},
                       NumberCase{"x", "2.5", -kLimit, kLimit, "0"},
                       NumberCase{"x", "2.5", 1, 9, "2.5"}, NumberCase{"", "2.5", 1, 9, "2.5"}));
 
