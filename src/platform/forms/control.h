@@ -112,6 +112,8 @@ class Control {
 
  protected:
   void Changed(Property property);
+  // Called after Enabled or Visible changed (timers start or stop).
+  virtual void StateChanged() {}
   virtual void SaveOwnDesign() {}
   virtual void RestoreOwnDesign() {}
 

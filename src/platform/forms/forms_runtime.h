@@ -23,7 +23,8 @@ class ToolBar;
 // - RunModal is called after FormShown for a modal form and returns only when the form is no
 //   longer visible or no longer loaded; other forms take no input meanwhile. Nested calls
 //   (a modal form showing another) must work.
-// - ShowMessageBox receives the request with its title resolved and returns the answer.
+// - ShowMessageBox receives the request as the program made it, shows ShownTitle(request) as
+//   the title and returns the answer.
 // - ShowPopup shows a popup band at the mouse pointer and, before it returns, raises the
 //   tool click of the chosen tool (nothing when dismissed).
 // - DoEvents handles pending window events once (painting, input, due timers) and returns.
@@ -58,6 +59,10 @@ class FormsRuntime {
                    MsgIcon icon = MsgIcon::kNone, std::optional<std::string> title = {},
                    int default_button = 0);
   MsgResult MsgBox(MessageBoxRequest request);
+  // The request's title, or the application title when it gives none.
+  std::string ShownTitle(const MessageBoxRequest& request) const {
+    return request.title.value_or(application_title_);
+  }
 
  private:
   std::string application_title_;
