@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -25,7 +26,8 @@ std::vector<TextControlFactory>& Registry() {
 // Lines l0 .. l(n-1), each ended by CR LF.
 std::string NumberedLines(int count) {
   std::string text;
-  for (int i = 0; i < count; ++i) text += "l" + std::to_string(i) + "\r\n";
+  for (int i = 0; i < count; ++i)
+    text += "l" + std::to_string(i) + "\r\n";
   return text;
 }
 
@@ -36,7 +38,9 @@ bool RegisterTextControlFactory(TextControlFactory factory) {
   return true;
 }
 
-const std::vector<TextControlFactory>& RegisteredTextControlFactories() { return Registry(); }
+const std::vector<TextControlFactory>& RegisteredTextControlFactories() {
+  return Registry();
+}
 
 void TextControlContract::SetUp() {
   std::string pattern =
@@ -92,14 +96,16 @@ std::string TextControlContract::Selected() const {
 
 TEST_P(TextControlContract, LoadAndSaveKeepEveryByte) {
   std::string all_bytes;
-  for (int b = 0; b < 256; ++b) all_bytes.push_back(static_cast<char>(b));
+  for (int b = 0; b < 256; ++b)
+    all_bytes.push_back(static_cast<char>(b));
   const std::vector<std::string> documents = {
       "",
       "$T0 Kessel1 \"Kesselhaus\" 3 #\r\n\r\n",
       "no line break at the end",
       "\r\n\r\n\r\n",
       "lone\nline feed, lone\rreturn, ending in return\r",
-      "Gr\xF6\xDF" "e \x80 \x9F \xFF\r\n",
+      "Gr\xF6\xDF"
+      "e \x80 \x9F \xFF\r\n",
       all_bytes,
   };
   for (size_t i = 0; i < documents.size(); ++i) {
@@ -124,6 +130,15 @@ TEST_P(TextControlContract, LoadTellsMissingFromUnreadableAndKeepsTheText) {
   EXPECT_EQ(control_->LoadDoc(folder, 1), LoadResult::kUnreadable);
   EXPECT_EQ(control_->GetText(), "kept\r\n");
   EXPECT_FALSE(control_->AfterLoadFlag());
+
+  // A file without read permission is unreadable too, for everyone but root.
+  if (::geteuid() != 0) {
+    const std::string locked = PathOf("locked.dxt");
+    WriteFile(locked, "secret\r\n");
+    ASSERT_EQ(::chmod(locked.c_str(), 0), 0);
+    EXPECT_EQ(control_->LoadDoc(locked, 1), LoadResult::kUnreadable);
+    EXPECT_EQ(control_->GetText(), "kept\r\n");
+  }
 }
 
 TEST_P(TextControlContract, SaveFailsWhereNoFileCanBeWritten) {
@@ -193,8 +208,9 @@ TEST_P(TextControlContract, SetCaretPosClampsToTheText) {
     int32_t want_line;
   };
   const std::vector<Case> cases = {
-      {0, 0, 0, 0},  {2, 0, 2, 0}, {9, 0, 3, 0},   {5, 1, 0, 1},  {1, 2, 1, 2},
-      {0, 3, 2, 2},  // behind the last line: end of the last line, another line than asked
+      {0, 0, 0, 0},  {2, 0, 2, 0},  {9, 0, 3, 0},  {5, 1, 0, 1},
+      {1, 2, 1, 2},  {0, 3, 2, 2},  // behind the last line: end of the last line, another line than
+                                    // asked
       {0, 99, 2, 2}, {-4, 2, 0, 2}, {0, -1, 0, 0},
   };
   for (const Case& c : cases) {
@@ -228,13 +244,13 @@ TEST_P(TextControlContract, SelectLinesSelectsWholeLinesWithTheirBreaks) {
   const std::vector<Case> cases = {
       {1, 1, "l1\r\n", 0, 2},
       {1, 2, "l1\r\nl2\r\n", 0, 3},
-      {3, 1, "l3", 2, 3},           // the last line has no break: up to the end of the text
-      {2, 5, "l2\r\nl3", 2, 3},     // more lines than there are
+      {3, 1, "l3", 2, 3},        // the last line has no break: up to the end of the text
+      {2, 5, "l2\r\nl3", 2, 3},  // more lines than there are
       {0, 4, "l0\r\nl1\r\nl2\r\nl3", 2, 3},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "SelectLines from line " << c.from_line << " over "
-                                    << c.lines);
+    SCOPED_TRACE(testing::Message()
+                 << "SelectLines from line " << c.from_line << " over " << c.lines);
     control_->SetCaretPos(0, c.from_line);
     control_->SelectLines(0, c.lines);
     EXPECT_EQ(Selected(), c.selected);
