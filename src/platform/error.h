@@ -70,9 +70,7 @@ class PlatformError : public std::runtime_error {
   std::int32_t number() const noexcept { return number_; }
   const std::string& description() const noexcept { return description_; }
   // "number: description", the text of the error boxes.
-  std::string NumberAndDescription() const {
-    return std::to_string(number_) + ": " + description_;
-  }
+  std::string NumberAndDescription() const { return std::to_string(number_) + ": " + description_; }
 
  private:
   std::int32_t number_;

@@ -15,7 +15,8 @@ class TempFolder {
  public:
   TempFolder() {
     std::string pattern = (std::filesystem::path(testing::TempDir()) / "ve-host-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed";
+    if (mkdtemp(pattern.data()) == nullptr)
+      ADD_FAILURE() << "mkdtemp failed";
     path_ = pattern;
   }
   ~TempFolder() {
@@ -49,7 +50,8 @@ class ScopedEnv {
  public:
   ScopedEnv(const char* name, const std::string& value) : name_(name) {
     const char* old = getenv(name);
-    if (old) old_ = old;
+    if (old)
+      old_ = old;
     had_ = old != nullptr;
     setenv(name, value.c_str(), 1);
   }

@@ -13,7 +13,8 @@ namespace {
 std::vector<size_t> ReferenceLineStarts(const std::string& text) {
   std::vector<size_t> starts = {0};
   for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\n') starts.push_back(i + 1);
+    if (text[i] == '\n')
+      starts.push_back(i + 1);
   }
   return starts;
 }
@@ -26,7 +27,8 @@ void ExpectSameAs(const TextBuffer& buffer, const std::string& model) {
   for (size_t line = 0; line < starts.size(); ++line) {
     ASSERT_EQ(buffer.LineStart(line), starts[line]) << "line " << line;
     size_t end = line + 1 < starts.size() ? starts[line + 1] - 1 : model.size();
-    if (line + 1 < starts.size() && end > starts[line] && model[end - 1] == '\r') --end;
+    if (line + 1 < starts.size() && end > starts[line] && model[end - 1] == '\r')
+      --end;
     ASSERT_EQ(buffer.LineEnd(line), end) << "line " << line;
   }
   for (size_t pos = 0; pos <= model.size(); ++pos) {
@@ -51,7 +53,8 @@ TEST(TextBuffer, RandomEditsMatchAPlainString) {
       insert += alphabet[std::uniform_int_distribution<size_t>(0, alphabet.size() - 1)(random)];
     }
     // Now and then a large insert, so the buffer has to grow.
-    if (round % 500 == 499) insert.append(10000, 'y');
+    if (round % 500 == 499)
+      insert.append(10000, 'y');
     model.replace(pos, len, insert);
     buffer.Replace(pos, len, insert);
     if (round % 50 == 0) {

@@ -28,7 +28,8 @@ std::vector<size_t> AllMatches(const std::string& text, const std::string& patte
     for (size_t j = 0; equal && j < pattern.size(); ++j) {
       equal = SameByte(text[s + j], pattern[j], ignore_case);
     }
-    if (!equal) continue;
+    if (!equal)
+      continue;
     if (whole_word && ((s > 0 && WordAt(text, s - 1)) || WordAt(text, s + pattern.size()))) {
       continue;
     }
@@ -68,7 +69,8 @@ TEST(TextSearch, AgreesWithBruteForceWhereverTheGapStands) {
     std::optional<size_t> last;
     for (size_t s : all) {
       if (s >= from && s + pattern.size() <= to) {
-        if (!first) first = s;
+        if (!first)
+          first = s;
         last = s;
       }
     }
@@ -84,9 +86,9 @@ TEST(TextSearch, FoldsWindows1252Letters) {
     unsigned char upper;
     unsigned char lower;
   };
-  const Case pairs[] = {{'A', 'a'}, {'Z', 'z'}, {0xC4, 0xE4}, {0xD6, 0xF6}, {0xDC, 0xFC},
-                        {0xC0, 0xE0}, {0xDE, 0xFE}, {0x8A, 0x9A}, {0x8C, 0x9C}, {0x8E, 0x9E},
-                        {0x9F, 0xFF}};
+  const Case pairs[] = {{'A', 'a'},   {'Z', 'z'},   {0xC4, 0xE4}, {0xD6, 0xF6},
+                        {0xDC, 0xFC}, {0xC0, 0xE0}, {0xDE, 0xFE}, {0x8A, 0x9A},
+                        {0x8C, 0x9C}, {0x8E, 0x9E}, {0x9F, 0xFF}};
   for (const Case& c : pairs) {
     EXPECT_EQ(FoldCase1252(c.upper), c.lower) << int{c.upper};
     EXPECT_EQ(FoldCase1252(c.lower), c.lower) << int{c.lower};

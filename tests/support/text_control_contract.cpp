@@ -208,10 +208,16 @@ TEST_P(TextControlContract, SetCaretPosClampsToTheText) {
     int32_t want_line;
   };
   const std::vector<Case> cases = {
-      {0, 0, 0, 0},  {2, 0, 2, 0},  {9, 0, 3, 0},  {5, 1, 0, 1},
-      {1, 2, 1, 2},  {0, 3, 2, 2},  // behind the last line: end of the last line, another line than
-                                    // asked
-      {0, 99, 2, 2}, {-4, 2, 0, 2}, {0, -1, 0, 0},
+      {0, 0, 0, 0},
+      {2, 0, 2, 0},
+      {9, 0, 3, 0},
+      {5, 1, 0, 1},
+      {1, 2, 1, 2},
+      {0, 3, 2, 2},  // behind the last line: end of the last line, another line than
+                     // asked
+      {0, 99, 2, 2},
+      {-4, 2, 0, 2},
+      {0, -1, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "SetCaretPos(" << c.column << ", " << c.line << ")");

@@ -28,7 +28,9 @@ struct TextControlFactory {
 bool RegisterTextControlFactory(TextControlFactory factory);
 const std::vector<TextControlFactory>& RegisteredTextControlFactories();
 
-inline void PrintTo(const TextControlFactory& factory, std::ostream* out) { *out << factory.name; }
+inline void PrintTo(const TextControlFactory& factory, std::ostream* out) {
+  *out << factory.name;
+}
 
 class TextControlContract : public ::testing::TestWithParam<TextControlFactory> {
  protected:

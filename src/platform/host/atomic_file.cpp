@@ -25,7 +25,8 @@ bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     ssize_t written = ::write(fd, bytes.data(), bytes.size());
     if (written < 0) {
-      if (errno == EINTR) continue;
+      if (errno == EINTR)
+        continue;
       return false;
     }
     bytes.remove_prefix(static_cast<std::size_t>(written));
@@ -71,11 +72,13 @@ FileContent ReadWholeFile(const std::filesystem::path& path, std::size_t max_siz
   while (true) {
     ssize_t got = ::read(fd, buffer, sizeof buffer);
     if (got < 0) {
-      if (errno == EINTR) continue;
+      if (errno == EINTR)
+        continue;
       ok = false;
       break;
     }
-    if (got == 0) break;
+    if (got == 0)
+      break;
     bytes.append(buffer, static_cast<std::size_t>(got));
     if (bytes.size() > max_size) {
       ok = false;
@@ -96,12 +99,15 @@ void EnsurePrivateFolder(const std::filesystem::path& folder) {
                         StandardErrorDescription(errors::kPathNotFound) + " (no home folder)");
   }
   std::error_code error;
-  if (std::filesystem::is_directory(folder, error)) return;
+  if (std::filesystem::is_directory(folder, error))
+    return;
   if (folder.has_parent_path()) {
     std::filesystem::create_directories(folder.parent_path(), error);
   }
-  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) RaiseForErrno(errno, folder);
-  if (!std::filesystem::is_directory(folder, error)) RaiseForErrno(ENOTDIR, folder);
+  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+    RaiseForErrno(errno, folder);
+  if (!std::filesystem::is_directory(folder, error))
+    RaiseForErrno(ENOTDIR, folder);
 }
 
 void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
@@ -112,7 +118,8 @@ void WriteFileAtomically(const std::filesystem::path& target, std::string_view b
       folder / ("." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
                 std::to_string(counter.fetch_add(1)));
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  if (fd < 0) RaiseForErrno(errno, target);
+  if (fd < 0)
+    RaiseForErrno(errno, target);
   bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
   int error = errno;
   if (::close(fd) != 0 && ok) {
@@ -139,7 +146,8 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
   EnsurePrivateFolder(folder);
   std::filesystem::path lock = folder / ".lock";
   fd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (fd_ < 0) RaiseForErrno(errno, lock);
+  if (fd_ < 0)
+    RaiseForErrno(errno, lock);
   while (::flock(fd_, LOCK_EX) != 0) {
     if (errno != EINTR) {
       int error = errno;
@@ -150,7 +158,8 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
 }
 
 FolderLock::~FolderLock() {
-  if (fd_ >= 0) ::close(fd_);
+  if (fd_ >= 0)
+    ::close(fd_);
 }
 
 }  // namespace ve::platform

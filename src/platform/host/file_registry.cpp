@@ -22,20 +22,21 @@ constexpr const char* kFormatName = "ve-registry";
 constexpr int kFormatVersion = 1;
 
 bool IsBlankOnly(std::string_view bytes) {
-  return std::all_of(bytes.begin(), bytes.end(), [](char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-  });
+  return std::all_of(bytes.begin(), bytes.end(),
+                     [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
 }
 
 RegistryKeyData* FindKey(RegistryHiveData& hive, std::string_view canonical) {
   for (RegistryKeyData& key : hive.keys) {
-    if (EqualsIgnoreCase(key.path, canonical)) return &key;
+    if (EqualsIgnoreCase(key.path, canonical))
+      return &key;
   }
   return nullptr;
 }
 
 RegistryKeyData& FindOrAddKey(RegistryHiveData& hive, std::string canonical) {
-  if (RegistryKeyData* key = FindKey(hive, canonical)) return *key;
+  if (RegistryKeyData* key = FindKey(hive, canonical))
+    return *key;
   hive.keys.push_back(RegistryKeyData{std::move(canonical), {}});
   return hive.keys.back();
 }
@@ -56,7 +57,8 @@ void Upsert(RegistryKeyData& key, RegistryValue value) {
 std::optional<std::int32_t> DwordFromJson(const Json& data) {
   if (data.is_number_unsigned()) {
     auto number = data.get<std::uint64_t>();
-    if (number > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+    if (number > std::numeric_limits<std::uint32_t>::max())
+      return std::nullopt;
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(number));
   }
   if (data.is_number_integer()) {
@@ -71,12 +73,15 @@ std::optional<std::int32_t> DwordFromJson(const Json& data) {
 }
 
 std::optional<RegistryValue> ValueFromJson(const Json& item) {
-  if (!item.is_object()) return std::nullopt;
+  if (!item.is_object())
+    return std::nullopt;
   auto name = item.find("name");
   auto type = item.find("type");
   auto data = item.find("data");
-  if (name == item.end() || type == item.end() || data == item.end()) return std::nullopt;
-  if (!name->is_string() || !type->is_number_integer()) return std::nullopt;
+  if (name == item.end() || type == item.end() || data == item.end())
+    return std::nullopt;
+  if (!name->is_string() || !type->is_number_integer())
+    return std::nullopt;
   RegistryValue value;
   value.name = Utf8ToWindows1252(name->get_ref<const std::string&>());
   auto kind = type->get<std::int64_t>();
@@ -87,7 +92,8 @@ std::optional<RegistryValue> ValueFromJson(const Json& item) {
   }
   if (kind == kRegDword) {
     std::optional<std::int32_t> number = DwordFromJson(*data);
-    if (!number) return std::nullopt;
+    if (!number)
+      return std::nullopt;
     value.type = kRegDword;
     value.data = Variant(*number);
     return value;
@@ -106,7 +112,8 @@ std::int32_t ToDword(const Variant& value) {
       throw PlatformError(errors::kTypeMismatch);
     case VariantType::kText: {
       std::optional<double> parsed = ParseNumber(value.ToText());
-      if (!parsed) throw PlatformError(errors::kTypeMismatch);
+      if (!parsed)
+        throw PlatformError(errors::kTypeMismatch);
       number = *parsed;
       break;
     }
@@ -114,13 +121,15 @@ std::int32_t ToDword(const Variant& value) {
       number = value.ToDouble();
       break;
   }
-  if (!std::isfinite(number)) throw PlatformError(errors::kOverflow);
+  if (!std::isfinite(number))
+    throw PlatformError(errors::kOverflow);
   double rounded = std::nearbyint(number);
   if (rounded < std::numeric_limits<std::int32_t>::min() ||
       rounded > std::numeric_limits<std::uint32_t>::max()) {
     throw PlatformError(errors::kOverflow);
   }
-  if (rounded < 0) return static_cast<std::int32_t>(rounded);
+  if (rounded < 0)
+    return static_cast<std::int32_t>(rounded);
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(rounded));
 }
 
@@ -144,7 +153,8 @@ const char* HiveFileName(std::uint32_t hive) {
 
 RegistryHiveData LoadHive(const std::filesystem::path& file) {
   FileContent content = ReadWholeFile(file);
-  if (!content.readable) return {};
+  if (!content.readable)
+    return {};
   return ParseRegistryFile(content.bytes);
 }
 
@@ -156,40 +166,51 @@ std::string CanonicalKeyPath(std::string_view key) {
     std::size_t end = key.find('\\');
     std::string_view part = key.substr(0, end);
     if (!part.empty()) {
-      if (!canonical.empty()) canonical.push_back('\\');
+      if (!canonical.empty())
+        canonical.push_back('\\');
       canonical.append(part);
     }
-    if (end == std::string_view::npos) break;
+    if (end == std::string_view::npos)
+      break;
     key.remove_prefix(end + 1);
   }
   return canonical;
 }
 
 RegistryHiveData ParseRegistryFile(std::string_view bytes, bool* corrupt) {
-  if (corrupt) *corrupt = false;
+  if (corrupt)
+    *corrupt = false;
   RegistryHiveData hive;
-  if (IsBlankOnly(bytes)) return hive;
+  if (IsBlankOnly(bytes))
+    return hive;
   Json document = Json::parse(bytes.begin(), bytes.end(), nullptr, /*allow_exceptions=*/false);
   if (document.is_discarded() || !document.is_object()) {
-    if (corrupt) *corrupt = true;
+    if (corrupt)
+      *corrupt = true;
     return hive;
   }
   auto keys = document.find("keys");
-  if (keys == document.end()) return hive;
+  if (keys == document.end())
+    return hive;
   if (!keys->is_array()) {
-    if (corrupt) *corrupt = true;
+    if (corrupt)
+      *corrupt = true;
     return hive;
   }
   for (const Json& item : *keys) {
-    if (!item.is_object()) continue;
+    if (!item.is_object())
+      continue;
     auto path = item.find("path");
-    if (path == item.end() || !path->is_string()) continue;
-    RegistryKeyData& key =
-        FindOrAddKey(hive, CanonicalKeyPath(Utf8ToWindows1252(path->get_ref<const std::string&>())));
+    if (path == item.end() || !path->is_string())
+      continue;
+    RegistryKeyData& key = FindOrAddKey(
+        hive, CanonicalKeyPath(Utf8ToWindows1252(path->get_ref<const std::string&>())));
     auto values = item.find("values");
-    if (values == item.end() || !values->is_array()) continue;
+    if (values == item.end() || !values->is_array())
+      continue;
     for (const Json& entry : *values) {
-      if (std::optional<RegistryValue> value = ValueFromJson(entry)) Upsert(key, std::move(*value));
+      if (std::optional<RegistryValue> value = ValueFromJson(entry))
+        Upsert(key, std::move(*value));
     }
   }
   return hive;
@@ -228,7 +249,8 @@ FileRegistry::FileRegistry(std::filesystem::path folder) : folder_(std::move(fol
 
 std::filesystem::path FileRegistry::HiveFile(std::uint32_t hive) const {
   const char* name = HiveFileName(hive);
-  if (folder_.empty() || name == nullptr) return {};
+  if (folder_.empty() || name == nullptr)
+    return {};
   return folder_ / name;
 }
 
@@ -236,10 +258,12 @@ Variant FileRegistry::ReadValue(std::uint32_t hive, std::string_view key,
                                 std::string_view value_name, const Variant& default_value) {
   try {
     std::filesystem::path file = HiveFile(hive);
-    if (file.empty()) return default_value;
+    if (file.empty())
+      return default_value;
     RegistryHiveData data = LoadHive(file);
     RegistryKeyData* found = FindKey(data, CanonicalKeyPath(key));
-    if (found == nullptr) return default_value;
+    if (found == nullptr)
+      return default_value;
     for (const RegistryValue& value : found->values) {
       if (EqualsIgnoreCase(value.name, value_name)) {
         return value.data.ConvertToTypeOf(default_value);
@@ -253,7 +277,8 @@ Variant FileRegistry::ReadValue(std::uint32_t hive, std::string_view key,
 
 void FileRegistry::WriteValue(std::uint32_t hive, std::string_view key, const Variant& value_name,
                               const Variant& value, std::int32_t type) {
-  if (HiveFileName(hive) == nullptr) throw PlatformError(errors::kInvalidArgument);
+  if (HiveFileName(hive) == nullptr)
+    throw PlatformError(errors::kInvalidArgument);
   RegistryValue entry;
   entry.name = value_name.ToText();
   entry.type = type;
@@ -269,7 +294,8 @@ void FileRegistry::WriteValue(std::uint32_t hive, std::string_view key, const Va
   std::filesystem::path file = HiveFile(hive);
   bool corrupt = false;
   RegistryHiveData data = ParseRegistryFile(detail::ReadStoreForChange(file), &corrupt);
-  if (corrupt) detail::SetAsideCorrupt(file);
+  if (corrupt)
+    detail::SetAsideCorrupt(file);
   Upsert(FindOrAddKey(data, CanonicalKeyPath(key)), std::move(entry));
   WriteFileAtomically(file, SerializeRegistryFile(data));
 }
@@ -277,9 +303,11 @@ void FileRegistry::WriteValue(std::uint32_t hive, std::string_view key, const Va
 std::vector<RegistryValue> FileRegistry::ReadAllValues(std::uint32_t hive, std::string_view key) {
   try {
     std::filesystem::path file = HiveFile(hive);
-    if (file.empty()) return {};
+    if (file.empty())
+      return {};
     RegistryHiveData data = LoadHive(file);
-    if (RegistryKeyData* found = FindKey(data, CanonicalKeyPath(key))) return found->values;
+    if (RegistryKeyData* found = FindKey(data, CanonicalKeyPath(key)))
+      return found->values;
   } catch (const std::exception&) {
     // As ReadValue: unreadable reads as missing.
   }
@@ -287,21 +315,26 @@ std::vector<RegistryValue> FileRegistry::ReadAllValues(std::uint32_t hive, std::
 }
 
 void FileRegistry::DeleteKey(std::uint32_t hive, std::string_view key) {
-  if (HiveFileName(hive) == nullptr) throw PlatformError(errors::kInvalidArgument);
+  if (HiveFileName(hive) == nullptr)
+    throw PlatformError(errors::kInvalidArgument);
   std::string canonical = CanonicalKeyPath(key);
   // The root of a hive cannot be deleted.
-  if (canonical.empty()) throw PlatformError(errors::kInvalidArgument);
+  if (canonical.empty())
+    throw PlatformError(errors::kInvalidArgument);
   std::filesystem::path file = HiveFile(hive);
   std::error_code error;
-  if (file.empty() || !std::filesystem::exists(file, error)) return;  // nothing stored
+  if (file.empty() || !std::filesystem::exists(file, error))
+    return;  // nothing stored
   FolderLock lock(folder_);
   bool corrupt = false;
   RegistryHiveData data = ParseRegistryFile(detail::ReadStoreForChange(file), &corrupt);
-  if (corrupt) return;  // nothing readable is there to delete; leave the file as it is
+  if (corrupt)
+    return;  // nothing readable is there to delete; leave the file as it is
   auto removed = std::remove_if(data.keys.begin(), data.keys.end(), [&](const RegistryKeyData& k) {
     return IsSameOrBelow(k.path, canonical);
   });
-  if (removed == data.keys.end()) return;
+  if (removed == data.keys.end())
+    return;
   data.keys.erase(removed, data.keys.end());
   WriteFileAtomically(file, SerializeRegistryFile(data));
 }

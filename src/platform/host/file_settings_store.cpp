@@ -26,9 +26,8 @@ constexpr std::size_t kMaxNameLength = 200;
 constexpr std::size_t kKeptNameLength = 180;
 
 bool IsBlankOnly(std::string_view bytes) {
-  return std::all_of(bytes.begin(), bytes.end(), [](char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-  });
+  return std::all_of(bytes.begin(), bytes.end(),
+                     [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
 }
 
 const char* KindName(VariantType type) {
@@ -50,7 +49,8 @@ const char* KindName(VariantType type) {
 
 template <typename Integer>
 std::optional<Variant> IntegerFromJson(const Json& value) {
-  if (!value.is_number_integer()) return std::nullopt;
+  if (!value.is_number_integer())
+    return std::nullopt;
   if (value.is_number_unsigned()) {
     auto number = value.get<std::uint64_t>();
     if (number > static_cast<std::uint64_t>(std::numeric_limits<Integer>::max())) {
@@ -68,23 +68,30 @@ std::optional<Variant> IntegerFromJson(const Json& value) {
 
 std::optional<Variant> ValueFromJson(std::string_view kind, const Json& value) {
   if (kind == "text") {
-    if (!value.is_string()) return std::nullopt;
+    if (!value.is_string())
+      return std::nullopt;
     return Variant(Utf8ToWindows1252(value.get_ref<const std::string&>()));
   }
-  if (kind == "int16") return IntegerFromJson<std::int16_t>(value);
-  if (kind == "int32") return IntegerFromJson<std::int32_t>(value);
+  if (kind == "int16")
+    return IntegerFromJson<std::int16_t>(value);
+  if (kind == "int32")
+    return IntegerFromJson<std::int32_t>(value);
   if (kind == "double") {
-    if (!value.is_number()) return std::nullopt;
+    if (!value.is_number())
+      return std::nullopt;
     return Variant(value.get<double>());
   }
   if (kind == "bool") {
-    if (!value.is_boolean()) return std::nullopt;
+    if (!value.is_boolean())
+      return std::nullopt;
     return Variant(value.get<bool>());
   }
   if (kind == "datetime") {
-    if (!value.is_string()) return std::nullopt;
+    if (!value.is_string())
+      return std::nullopt;
     std::optional<DateTime> date = DateTime::Parse(value.get_ref<const std::string&>());
-    if (!date) return std::nullopt;
+    if (!date)
+      return std::nullopt;
     return Variant(*date);
   }
   return std::nullopt;
@@ -107,13 +114,15 @@ OrderedJson ValueToJson(const Variant& value) {
 
 SettingsSection* FindSection(SettingsFileData& data, std::string_view name) {
   for (SettingsSection& section : data.sections) {
-    if (EqualsIgnoreCase(section.name, name)) return &section;
+    if (EqualsIgnoreCase(section.name, name))
+      return &section;
   }
   return nullptr;
 }
 
 SettingsSection& FindOrAddSection(SettingsFileData& data, std::string_view name) {
-  if (SettingsSection* section = FindSection(data, name)) return *section;
+  if (SettingsSection* section = FindSection(data, name))
+    return *section;
   data.sections.push_back(SettingsSection{std::string(name), {}});
   return data.sections.back();
 }
@@ -132,7 +141,8 @@ void Upsert(SettingsSection& section, std::string_view key, Variant value) {
 // What the file keeps of a written value: the empty value as the empty text; a number that no
 // file can hold is refused.
 Variant StoredForm(const Variant& value) {
-  if (value.IsEmpty()) return Variant(std::string());
+  if (value.IsEmpty())
+    return Variant(std::string());
   if (value.type() == VariantType::kDouble && !std::isfinite(value.ToDouble())) {
     throw PlatformError(errors::kOverflow);
   }
@@ -151,37 +161,49 @@ std::uint64_t Fnv1a(std::string_view text) {
 }  // namespace
 
 SettingsFileData ParseSettingsFile(std::string_view bytes, bool* corrupt) {
-  if (corrupt) *corrupt = false;
+  if (corrupt)
+    *corrupt = false;
   SettingsFileData data;
-  if (IsBlankOnly(bytes)) return data;
+  if (IsBlankOnly(bytes))
+    return data;
   Json document = Json::parse(bytes.begin(), bytes.end(), nullptr, /*allow_exceptions=*/false);
   if (document.is_discarded() || !document.is_object()) {
-    if (corrupt) *corrupt = true;
+    if (corrupt)
+      *corrupt = true;
     return data;
   }
   auto sections = document.find("sections");
-  if (sections == document.end()) return data;
+  if (sections == document.end())
+    return data;
   if (!sections->is_array()) {
-    if (corrupt) *corrupt = true;
+    if (corrupt)
+      *corrupt = true;
     return data;
   }
   for (const Json& item : *sections) {
-    if (!item.is_object()) continue;
+    if (!item.is_object())
+      continue;
     auto name = item.find("name");
-    if (name == item.end() || !name->is_string()) continue;
+    if (name == item.end() || !name->is_string())
+      continue;
     SettingsSection& section =
         FindOrAddSection(data, Utf8ToWindows1252(name->get_ref<const std::string&>()));
     auto entries = item.find("entries");
-    if (entries == item.end() || !entries->is_array()) continue;
+    if (entries == item.end() || !entries->is_array())
+      continue;
     for (const Json& entry : *entries) {
-      if (!entry.is_object()) continue;
+      if (!entry.is_object())
+        continue;
       auto key = entry.find("key");
       auto kind = entry.find("type");
       auto value = entry.find("value");
-      if (key == entry.end() || kind == entry.end() || value == entry.end()) continue;
-      if (!key->is_string() || !kind->is_string()) continue;
+      if (key == entry.end() || kind == entry.end() || value == entry.end())
+        continue;
+      if (!key->is_string() || !kind->is_string())
+        continue;
       std::optional<Variant> parsed = ValueFromJson(kind->get_ref<const std::string&>(), *value);
-      if (!parsed) continue;
+      if (!parsed)
+        continue;
       Upsert(section, Utf8ToWindows1252(key->get_ref<const std::string&>()), std::move(*parsed));
     }
   }
@@ -226,7 +248,8 @@ std::string SettingsFileName(std::string_view project_name) {
       safe.append(escaped);
     }
   }
-  if (safe.empty()) safe = "%";  // no name made of bytes escapes to a lone "%"
+  if (safe.empty())
+    safe = "%";  // no name made of bytes escapes to a lone "%"
   if (safe.size() > kMaxNameLength) {
     char hash[24];
     std::snprintf(hash, sizeof hash, "~%016llx", static_cast<unsigned long long>(Fnv1a(safe)));
@@ -240,7 +263,8 @@ FileSettingsStore::FileSettingsStore() : FileSettingsStore(DefaultSettingsFolder
 FileSettingsStore::FileSettingsStore(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
 std::filesystem::path FileSettingsStore::ProjectFile(std::string_view project_name) const {
-  if (folder_.empty()) return {};
+  if (folder_.empty())
+    return {};
   return folder_ / SettingsFileName(project_name);
 }
 
@@ -255,27 +279,33 @@ std::int32_t FileSettingsStore::Open(std::string_view project_name) {
 }
 
 void FileSettingsStore::Close(std::int32_t handle) {
-  if (handles_.erase(handle) == 0) throw PlatformError(errors::kBadFileNameOrNumber);
+  if (handles_.erase(handle) == 0)
+    throw PlatformError(errors::kBadFileNameOrNumber);
 }
 
 const std::filesystem::path& FileSettingsStore::FileOf(std::int32_t handle) const {
   auto found = handles_.find(handle);
-  if (found == handles_.end()) throw PlatformError(errors::kBadFileNameOrNumber);
+  if (found == handles_.end())
+    throw PlatformError(errors::kBadFileNameOrNumber);
   return found->second;
 }
 
-Variant FileSettingsStore::Read(std::int32_t handle, std::string_view section,
-                                std::string_view key, const Variant& default_value) {
+Variant FileSettingsStore::Read(std::int32_t handle, std::string_view section, std::string_view key,
+                                const Variant& default_value) {
   try {
     auto found = handles_.find(handle);
-    if (found == handles_.end() || found->second.empty()) return default_value;
+    if (found == handles_.end() || found->second.empty())
+      return default_value;
     FileContent content = ReadWholeFile(found->second);
-    if (!content.readable) return default_value;
+    if (!content.readable)
+      return default_value;
     SettingsFileData data = ParseSettingsFile(content.bytes);
     SettingsSection* stored = FindSection(data, section);
-    if (stored == nullptr) return default_value;
+    if (stored == nullptr)
+      return default_value;
     for (const SettingsEntry& entry : stored->entries) {
-      if (EqualsIgnoreCase(entry.key, key)) return entry.value.ConvertToTypeOf(default_value);
+      if (EqualsIgnoreCase(entry.key, key))
+        return entry.value.ConvertToTypeOf(default_value);
     }
   } catch (const std::exception&) {
     // A read never fails: whatever went wrong reads as missing.
@@ -283,14 +313,15 @@ Variant FileSettingsStore::Read(std::int32_t handle, std::string_view section,
   return default_value;
 }
 
-void FileSettingsStore::Write(std::int32_t handle, std::string_view section,
-                              std::string_view key, const Variant& value) {
+void FileSettingsStore::Write(std::int32_t handle, std::string_view section, std::string_view key,
+                              const Variant& value) {
   const std::filesystem::path& file = FileOf(handle);
   Variant stored = StoredForm(value);
   FolderLock lock(folder_);  // raises when there is no folder to keep the store in
   bool corrupt = false;
   SettingsFileData data = ParseSettingsFile(detail::ReadStoreForChange(file), &corrupt);
-  if (corrupt) detail::SetAsideCorrupt(file);
+  if (corrupt)
+    detail::SetAsideCorrupt(file);
   Upsert(FindOrAddSection(data, section), key, std::move(stored));
   WriteFileAtomically(file, SerializeSettingsFile(data));
 }
@@ -298,15 +329,18 @@ void FileSettingsStore::Write(std::int32_t handle, std::string_view section,
 void FileSettingsStore::DeleteSection(std::int32_t handle, std::string_view section) {
   const std::filesystem::path& file = FileOf(handle);
   std::error_code error;
-  if (file.empty() || !std::filesystem::exists(file, error)) return;  // nothing stored
+  if (file.empty() || !std::filesystem::exists(file, error))
+    return;  // nothing stored
   FolderLock lock(folder_);
   bool corrupt = false;
   SettingsFileData data = ParseSettingsFile(detail::ReadStoreForChange(file), &corrupt);
-  if (corrupt) return;  // nothing readable is there to delete; leave the file as it is
+  if (corrupt)
+    return;  // nothing readable is there to delete; leave the file as it is
   auto removed =
       std::remove_if(data.sections.begin(), data.sections.end(),
                      [&](const SettingsSection& s) { return EqualsIgnoreCase(s.name, section); });
-  if (removed == data.sections.end()) return;
+  if (removed == data.sections.end())
+    return;
   data.sections.erase(removed, data.sections.end());
   WriteFileAtomically(file, SerializeSettingsFile(data));
 }

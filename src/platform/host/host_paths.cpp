@@ -15,13 +15,15 @@ constexpr const char* kOurFolder = "variable-editor";
 
 std::filesystem::path EnvironmentPath(const char* name) {
   const char* value = std::getenv(name);
-  if (value == nullptr || *value == '\0') return {};
+  if (value == nullptr || *value == '\0')
+    return {};
   return std::filesystem::path(value);
 }
 
 std::filesystem::path HomeFolder() {
   std::filesystem::path home = EnvironmentPath("HOME");
-  if (!home.empty()) return home;
+  if (!home.empty())
+    return home;
   long size = sysconf(_SC_GETPW_R_SIZE_MAX);
   std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
   passwd entry{};
@@ -38,7 +40,8 @@ std::filesystem::path XdgFolder(const char* variable, const char* fallback) {
   std::filesystem::path base = EnvironmentPath(variable);
   if (base.empty() || !base.is_absolute()) {
     std::filesystem::path home = HomeFolder();
-    if (home.empty()) return {};
+    if (home.empty())
+      return {};
     base = home / fallback;
   }
   return base / kOurFolder;
@@ -47,16 +50,22 @@ std::filesystem::path XdgFolder(const char* variable, const char* fallback) {
 std::filesystem::path OverrideOr(const char* variable, const std::filesystem::path& base,
                                  const char* leaf) {
   std::filesystem::path chosen = EnvironmentPath(variable);
-  if (!chosen.empty()) return chosen;
-  if (base.empty()) return {};
+  if (!chosen.empty())
+    return chosen;
+  if (base.empty())
+    return {};
   return base / leaf;
 }
 
 }  // namespace
 
-std::filesystem::path ConfigFolder() { return XdgFolder("XDG_CONFIG_HOME", ".config"); }
+std::filesystem::path ConfigFolder() {
+  return XdgFolder("XDG_CONFIG_HOME", ".config");
+}
 
-std::filesystem::path CacheFolder() { return XdgFolder("XDG_CACHE_HOME", ".cache"); }
+std::filesystem::path CacheFolder() {
+  return XdgFolder("XDG_CACHE_HOME", ".cache");
+}
 
 std::filesystem::path DefaultRegistryFolder() {
   return OverrideOr(kRegistryDirVariable, ConfigFolder(), "registry");

@@ -19,14 +19,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+bool IsSeparator(char c) {
+  return c == '\\' || c == '/';
+}
 
 std::string_view WithoutTrailingSeparators(std::string_view path) {
-  while (!path.empty() && IsSeparator(path.back())) path.remove_suffix(1);
+  while (!path.empty() && IsSeparator(path.back()))
+    path.remove_suffix(1);
   return path;
 }
 
-std::size_t LastSeparator(std::string_view path) { return path.find_last_of("\\/"); }
+std::size_t LastSeparator(std::string_view path) {
+  return path.find_last_of("\\/");
+}
 
 std::int32_t CopyResultForErrno(int error) {
   switch (error) {
@@ -46,13 +51,16 @@ std::int32_t CopyResultForErrno(int error) {
 // The numbers after ".so." of a library's file name, or "".
 std::string SharedLibraryVersion(const std::string& name) {
   std::size_t at = name.find(".so.");
-  if (at == std::string::npos) return {};
+  if (at == std::string::npos)
+    return {};
   std::string version = name.substr(at + 4);
-  if (version.empty() || version.front() == '.' || version.back() == '.') return {};
+  if (version.empty() || version.front() == '.' || version.back() == '.')
+    return {};
   for (std::size_t i = 0; i < version.size(); ++i) {
     char c = version[i];
     bool digit = c >= '0' && c <= '9';
-    if (!digit && !(c == '.' && version[i - 1] != '.')) return {};
+    if (!digit && !(c == '.' && version[i - 1] != '.'))
+      return {};
   }
   return version;
 }
@@ -65,17 +73,20 @@ LinuxFolders::LinuxFolders(fs::path temporary_folder)
     : temporary_folder_(std::move(temporary_folder)) {}
 
 std::string LinuxFolders::GetSpecialFolder(std::int32_t folder) {
-  if (folder != kTemporaryFolder) throw PlatformError(errors::kInvalidArgument);
+  if (folder != kTemporaryFolder)
+    throw PlatformError(errors::kInvalidArgument);
   EnsurePrivateFolder(temporary_folder_);
   return std::string(WithoutTrailingSeparators(FromNativePath(temporary_folder_)));
 }
 
 void LinuxFolders::CreateFolder(std::string_view path) {
   fs::path native = ToNativePath(WithoutTrailingSeparators(path));
-  if (native.empty()) throw PlatformError(errors::kPathNotFound);
+  if (native.empty())
+    throw PlatformError(errors::kPathNotFound);
   std::error_code error;
   fs::create_directories(native, error);
-  if (fs::is_directory(native)) return;
+  if (fs::is_directory(native))
+    return;
   int number = errors::kPathFileAccess;
   if (fs::exists(native)) {
     number = errors::kFileAlreadyExists;
@@ -86,7 +97,8 @@ void LinuxFolders::CreateFolder(std::string_view path) {
 }
 
 bool LinuxFolders::FolderExists(std::string_view path) {
-  if (path.empty()) return false;
+  if (path.empty())
+    return false;
   std::error_code error;
   return fs::is_directory(ToNativePath(path), error);
 }
@@ -94,7 +106,8 @@ bool LinuxFolders::FolderExists(std::string_view path) {
 std::string LinuxFiles::BaseName(std::string_view path) {
   std::string name = FileName(path);
   std::size_t dot = name.rfind('.');
-  if (dot == std::string::npos || dot == 0) return name;
+  if (dot == std::string::npos || dot == 0)
+    return name;
   return name.substr(0, dot);
 }
 
@@ -107,12 +120,14 @@ std::string LinuxFiles::FileName(std::string_view path) {
 std::string LinuxFiles::FolderOf(std::string_view path) {
   path = WithoutTrailingSeparators(path);
   std::size_t at = LastSeparator(path);
-  if (at == std::string_view::npos) return {};
+  if (at == std::string_view::npos)
+    return {};
   return std::string(WithoutTrailingSeparators(path.substr(0, at)));
 }
 
 bool LinuxFiles::FileExists(std::string_view path) {
-  if (path.empty()) return false;
+  if (path.empty())
+    return false;
   std::error_code error;
   return fs::is_regular_file(ToNativePath(path), error);
 }
@@ -120,20 +135,26 @@ bool LinuxFiles::FileExists(std::string_view path) {
 std::int32_t LinuxFiles::CopyFile(std::string_view source, std::string_view target,
                                   std::int32_t operation, std::int32_t /*flags*/,
                                   std::int32_t /*owner_window*/) {
-  if (operation != kFileOperationCopy) throw PlatformError(errors::kInvalidArgument);
+  if (operation != kFileOperationCopy)
+    throw PlatformError(errors::kInvalidArgument);
   static std::atomic<unsigned> counter{0};
   fs::path temp;
   try {
     fs::path from = ToNativePath(source);
     fs::path to = ToNativePath(target);
     std::error_code error;
-    if (from.empty() || !fs::exists(from, error)) return kCopySourceMissing;
-    if (!fs::is_regular_file(from, error) || to.empty()) return kCopyFailed;
+    if (from.empty() || !fs::exists(from, error))
+      return kCopySourceMissing;
+    if (!fs::is_regular_file(from, error) || to.empty())
+      return kCopyFailed;
     // A copy onto itself would make no backup of anything.
-    if (fs::exists(to, error) && fs::equivalent(from, to, error)) return kCopyFailed;
+    if (fs::exists(to, error) && fs::equivalent(from, to, error))
+      return kCopyFailed;
     fs::path folder = to.parent_path();
-    if (folder.empty()) folder = ".";
-    if (!fs::is_directory(folder, error)) return kCopyTargetFolderMissing;
+    if (folder.empty())
+      folder = ".";
+    if (!fs::is_directory(folder, error))
+      return kCopyTargetFolderMissing;
 
     temp = folder / ("." + to.filename().string() + ".copy-" + std::to_string(::getpid()) + "-" +
                      std::to_string(counter.fetch_add(1)));
@@ -144,7 +165,8 @@ std::int32_t LinuxFiles::CopyFile(std::string_view source, std::string_view targ
     }
     int fd = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC);
     bool flushed = fd >= 0 && ::fsync(fd) == 0;
-    if (fd >= 0) ::close(fd);
+    if (fd >= 0)
+      ::close(fd);
     if (!flushed || ::rename(temp.c_str(), to.c_str()) != 0) {
       std::int32_t result = flushed ? CopyResultForErrno(errno) : kCopyFailed;
       fs::remove(temp, error);
@@ -153,7 +175,8 @@ std::int32_t LinuxFiles::CopyFile(std::string_view source, std::string_view targ
     return kCopyDone;
   } catch (const std::exception&) {
     std::error_code ignored;
-    if (!temp.empty()) fs::remove(temp, ignored);
+    if (!temp.empty())
+      fs::remove(temp, ignored);
     return kCopyFailed;
   }
 }
@@ -161,11 +184,14 @@ std::int32_t LinuxFiles::CopyFile(std::string_view source, std::string_view targ
 std::string LinuxFiles::FileVersion(std::string_view path, std::string_view prefix) {
   std::error_code error;
   fs::path native = ToNativePath(path);
-  if (native.empty() || !fs::is_regular_file(native, error)) return {};
+  if (native.empty() || !fs::is_regular_file(native, error))
+    return {};
   fs::path resolved = fs::canonical(native, error);
-  if (error) return {};
+  if (error)
+    return {};
   std::string version = SharedLibraryVersion(FromNativePath(resolved.filename()));
-  if (version.empty()) return {};
+  if (version.empty())
+    return {};
   return std::string(prefix) + version;
 }
 
@@ -175,7 +201,8 @@ LinuxTools::LinuxTools(std::unique_ptr<platform::Registry> registry, fs::path te
     : registry_(std::move(registry)),
       folders_(temporary_folder.empty() ? std::make_unique<LinuxFolders>()
                                         : std::make_unique<LinuxFolders>(temporary_folder)) {
-  if (!registry_) registry_ = std::make_unique<FileRegistry>();
+  if (!registry_)
+    registry_ = std::make_unique<FileRegistry>();
 }
 
 }  // namespace ve::platform

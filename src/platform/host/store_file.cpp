@@ -12,9 +12,8 @@ namespace ve::platform::detail {
 std::string ReadStoreForChange(const std::filesystem::path& file) {
   FileContent content = ReadWholeFile(file);
   if (content.exists && !content.readable) {
-    throw PlatformError(errors::kPathFileAccess,
-                        StandardErrorDescription(errors::kPathFileAccess) + " (" +
-                            FromNativePath(file) + ")");
+    throw PlatformError(errors::kPathFileAccess, StandardErrorDescription(errors::kPathFileAccess) +
+                                                     " (" + FromNativePath(file) + ")");
   }
   return std::move(content.bytes);
 }

@@ -31,7 +31,8 @@ class Converter {
       std::size_t result = iconv(handle_, &in_ptr, &in_left, &out_ptr, &out_left);
       in = in_ptr;
       out.append(buffer, static_cast<std::size_t>(out_ptr - buffer));
-      if (result == static_cast<std::size_t>(-1) && errno != E2BIG) return errno;
+      if (result == static_cast<std::size_t>(-1) && errno != E2BIG)
+        return errno;
     }
     return 0;
   }
@@ -57,9 +58,11 @@ std::size_t Utf8SequenceLength(const unsigned char* text, std::size_t size) {
   } else {
     return 0;
   }
-  if (size < length) return 0;
+  if (size < length)
+    return 0;
   for (std::size_t i = 1; i < length; ++i) {
-    if ((text[i] & 0xC0) != 0x80) return 0;
+    if ((text[i] & 0xC0) != 0x80)
+      return 0;
   }
   return length;
 }
@@ -73,7 +76,8 @@ std::string Windows1252ToUtf8(std::string_view bytes) {
   const char* in = bytes.data();
   std::size_t in_left = bytes.size();
   while (in_left > 0) {
-    if (converter.Convert(in, in_left, out) == 0) break;
+    if (converter.Convert(in, in_left, out) == 0)
+      break;
     // Only the undefined bytes stop the conversion.
     unsigned char byte = static_cast<unsigned char>(*in);
     if (IsUndefined1252(byte)) {
@@ -95,7 +99,8 @@ std::string Utf8ToWindows1252(std::string_view utf8) {
   const char* in = utf8.data();
   std::size_t in_left = utf8.size();
   while (in_left > 0) {
-    if (converter.Convert(in, in_left, out) == 0) break;
+    if (converter.Convert(in, in_left, out) == 0)
+      break;
     const auto* at = reinterpret_cast<const unsigned char*>(in);
     std::size_t length = Utf8SequenceLength(at, in_left);
     if (length == 2 && at[0] == 0xC2 && IsUndefined1252(at[1])) {
@@ -103,7 +108,8 @@ std::string Utf8ToWindows1252(std::string_view utf8) {
     } else {
       out.push_back('?');
     }
-    if (length == 0) length = 1;
+    if (length == 0)
+      length = 1;
     in += length;
     in_left -= length;
   }
@@ -112,8 +118,10 @@ std::string Utf8ToWindows1252(std::string_view utf8) {
 
 char FoldCase(char c) {
   auto byte = static_cast<unsigned char>(c);
-  if (byte >= 'A' && byte <= 'Z') return static_cast<char>(byte + 0x20);
-  if (byte >= 0xC0 && byte <= 0xDE && byte != 0xD7) return static_cast<char>(byte + 0x20);
+  if (byte >= 'A' && byte <= 'Z')
+    return static_cast<char>(byte + 0x20);
+  if (byte >= 0xC0 && byte <= 0xDE && byte != 0xD7)
+    return static_cast<char>(byte + 0x20);
   switch (byte) {
     case 0x8A:  // S caron
     case 0x8C:  // OE
@@ -128,14 +136,17 @@ char FoldCase(char c) {
 
 std::string FoldCase(std::string_view text) {
   std::string out(text);
-  for (char& c : out) c = FoldCase(c);
+  for (char& c : out)
+    c = FoldCase(c);
   return out;
 }
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
+  if (a.size() != b.size())
+    return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (FoldCase(a[i]) != FoldCase(b[i])) return false;
+    if (FoldCase(a[i]) != FoldCase(b[i]))
+      return false;
   }
   return true;
 }

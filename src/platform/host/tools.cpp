@@ -5,19 +5,23 @@
 namespace ve::platform {
 
 double Tools::Max(const std::vector<double>& values) {
-  if (values.empty()) throw PlatformError(errors::kInvalidArgument);
+  if (values.empty())
+    throw PlatformError(errors::kInvalidArgument);
   double best = values.front();
   for (double value : values) {
-    if (value > best) best = value;
+    if (value > best)
+      best = value;
   }
   return best;
 }
 
 double Tools::Min(const std::vector<double>& values) {
-  if (values.empty()) throw PlatformError(errors::kInvalidArgument);
+  if (values.empty())
+    throw PlatformError(errors::kInvalidArgument);
   double best = values.front();
   for (double value : values) {
-    if (value < best) best = value;
+    if (value < best)
+      best = value;
   }
   return best;
 }

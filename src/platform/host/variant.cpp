@@ -13,30 +13,41 @@ namespace ve::platform {
 namespace {
 
 std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+    text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+    text.remove_suffix(1);
   return text;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 bool EqualsAsciiNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
+  if (a.size() != b.size())
+    return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
     char x = a[i];
     char y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
+    if (x >= 'A' && x <= 'Z')
+      x = static_cast<char>(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z')
+      y = static_cast<char>(y - 'A' + 'a');
+    if (x != y)
+      return false;
   }
   return true;
 }
 
-bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool IsLeapYear(int year) {
+  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int DaysInMonth(int year, int month) {
   static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (month == 2 && IsLeapYear(year)) return 29;
+  if (month == 2 && IsLeapYear(year))
+    return 29;
   return kDays[month - 1];
 }
 
@@ -44,7 +55,8 @@ int DaysInMonth(int year, int month) {
 std::optional<int> Digits(std::string_view text, std::size_t pos, std::size_t count) {
   int value = 0;
   for (std::size_t i = pos; i < pos + count; ++i) {
-    if (!IsDigit(text[i])) return std::nullopt;
+    if (!IsDigit(text[i]))
+      return std::nullopt;
     value = value * 10 + (text[i] - '0');
   }
   return value;
@@ -71,10 +83,13 @@ std::optional<double> NumberOf(const Variant& value) {
 // Rounds halves to the even neighbour and checks the range.
 NumberStatus ToWhole(const Variant& value, double low, double high, double& out) {
   std::optional<double> number = NumberOf(value);
-  if (!number) return NumberStatus::kMismatch;
-  if (!std::isfinite(*number)) return NumberStatus::kOverflow;
+  if (!number)
+    return NumberStatus::kMismatch;
+  if (!std::isfinite(*number))
+    return NumberStatus::kOverflow;
   double rounded = std::nearbyint(*number);
-  if (rounded < low || rounded > high) return NumberStatus::kOverflow;
+  if (rounded < low || rounded > high)
+    return NumberStatus::kOverflow;
   out = rounded;
   return NumberStatus::kOk;
 }
@@ -95,13 +110,16 @@ DateTime DateTime::Now() {
 }
 
 std::optional<DateTime> DateTime::Parse(std::string_view text) {
-  if (text.size() != 10 && text.size() != 19) return std::nullopt;
-  if (text[4] != '-' || text[7] != '-') return std::nullopt;
+  if (text.size() != 10 && text.size() != 19)
+    return std::nullopt;
+  if (text[4] != '-' || text[7] != '-')
+    return std::nullopt;
   DateTime result;
   auto year = Digits(text, 0, 4);
   auto month = Digits(text, 5, 2);
   auto day = Digits(text, 8, 2);
-  if (!year || !month || !day) return std::nullopt;
+  if (!year || !month || !day)
+    return std::nullopt;
   result.year = *year;
   result.month = *month;
   result.day = *day;
@@ -113,12 +131,14 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
     auto hour = Digits(text, 11, 2);
     auto minute = Digits(text, 14, 2);
     auto second = Digits(text, 17, 2);
-    if (!hour || !minute || !second) return std::nullopt;
+    if (!hour || !minute || !second)
+      return std::nullopt;
     result.hour = *hour;
     result.minute = *minute;
     result.second = *second;
   }
-  if (!result.IsValid()) return std::nullopt;
+  if (!result.IsValid())
+    return std::nullopt;
   return result;
 }
 
@@ -130,8 +150,10 @@ std::string DateTime::ToIso() const {
 }
 
 bool DateTime::IsValid() const {
-  if (year < 1 || year > 9999 || month < 1 || month > 12) return false;
-  if (day < 1 || day > DaysInMonth(year, month)) return false;
+  if (year < 1 || year > 9999 || month < 1 || month > 12)
+    return false;
+  if (day < 1 || day > DaysInMonth(year, month))
+    return false;
   return hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 && second <= 59;
 }
 
@@ -143,25 +165,29 @@ std::optional<double> ParseNumber(std::string_view text) {
     text.remove_prefix(1);
   }
   // Only digits may start the number: keeps "inf", "nan" and a second sign out.
-  if (text.empty()) return std::nullopt;
+  if (text.empty())
+    return std::nullopt;
   if (!IsDigit(text.front()) && !(text.front() == '.' && text.size() > 1 && IsDigit(text[1]))) {
     return std::nullopt;
   }
   double value = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  if (error != std::errc() || end != text.data() + text.size())
+    return std::nullopt;
   return negative ? -value : value;
 }
 
 std::string FormatNumber(double value) {
   char buffer[64];
   auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  if (error != std::errc()) return "0";
+  if (error != std::errc())
+    return "0";
   return std::string(buffer, end);
 }
 
 std::optional<Variant> Variant::TryConvert(VariantType target) const {
-  if (target == type()) return *this;
+  if (target == type())
+    return *this;
   double whole = 0;
   switch (target) {
     case VariantType::kEmpty:
@@ -182,23 +208,29 @@ std::optional<Variant> Variant::TryConvert(VariantType target) const {
       return Variant(static_cast<std::int32_t>(whole));
     case VariantType::kDouble: {
       std::optional<double> number = NumberOf(*this);
-      if (!number) return std::nullopt;
+      if (!number)
+        return std::nullopt;
       return Variant(*number);
     }
     case VariantType::kBool: {
       if (type() == VariantType::kText) {
         std::string_view text = TrimBlanks(std::get<std::string>(value_));
-        if (EqualsAsciiNoCase(text, "true")) return Variant(true);
-        if (EqualsAsciiNoCase(text, "false")) return Variant(false);
+        if (EqualsAsciiNoCase(text, "true"))
+          return Variant(true);
+        if (EqualsAsciiNoCase(text, "false"))
+          return Variant(false);
       }
       std::optional<double> number = NumberOf(*this);
-      if (!number) return std::nullopt;
+      if (!number)
+        return std::nullopt;
       return Variant(*number != 0);
     }
     case VariantType::kDateTime: {
-      if (type() != VariantType::kText) return std::nullopt;
+      if (type() != VariantType::kText)
+        return std::nullopt;
       std::optional<DateTime> date = DateTime::Parse(TrimBlanks(std::get<std::string>(value_)));
-      if (!date) return std::nullopt;
+      if (!date)
+        return std::nullopt;
       return Variant(*date);
     }
   }
@@ -206,7 +238,8 @@ std::optional<Variant> Variant::TryConvert(VariantType target) const {
 }
 
 Variant Variant::ConvertToTypeOf(const Variant& default_value) const {
-  if (default_value.IsEmpty()) return *this;
+  if (default_value.IsEmpty())
+    return *this;
   std::optional<Variant> converted = TryConvert(default_value.type());
   return converted ? *converted : default_value;
 }
@@ -232,20 +265,24 @@ std::string Variant::ToText() const {
 }
 
 std::int16_t Variant::ToInt16() const {
-  if (type() == VariantType::kInt16) return std::get<std::int16_t>(value_);
+  if (type() == VariantType::kInt16)
+    return std::get<std::int16_t>(value_);
   double whole = 0;
   NumberStatus status = ToWhole(*this, std::numeric_limits<std::int16_t>::min(),
                                 std::numeric_limits<std::int16_t>::max(), whole);
-  if (status != NumberStatus::kOk) Raise(status);
+  if (status != NumberStatus::kOk)
+    Raise(status);
   return static_cast<std::int16_t>(whole);
 }
 
 std::int32_t Variant::ToInt32() const {
-  if (type() == VariantType::kInt32) return std::get<std::int32_t>(value_);
+  if (type() == VariantType::kInt32)
+    return std::get<std::int32_t>(value_);
   double whole = 0;
   NumberStatus status = ToWhole(*this, std::numeric_limits<std::int32_t>::min(),
                                 std::numeric_limits<std::int32_t>::max(), whole);
-  if (status != NumberStatus::kOk) Raise(status);
+  if (status != NumberStatus::kOk)
+    Raise(status);
   return static_cast<std::int32_t>(whole);
 }
 
@@ -259,22 +296,26 @@ double Variant::ToDouble() const {
       return std::get<double>(value_);
     default: {
       std::optional<double> number = NumberOf(*this);
-      if (!number) Raise(NumberStatus::kMismatch);
+      if (!number)
+        Raise(NumberStatus::kMismatch);
       return *number;
     }
   }
 }
 
 bool Variant::ToBool() const {
-  if (type() == VariantType::kBool) return std::get<bool>(value_);
+  if (type() == VariantType::kBool)
+    return std::get<bool>(value_);
   std::optional<Variant> converted = TryConvert(VariantType::kBool);
-  if (!converted) Raise(NumberStatus::kMismatch);
+  if (!converted)
+    Raise(NumberStatus::kMismatch);
   return std::get<bool>(converted->value_);
 }
 
 DateTime Variant::ToDateTime() const {
   std::optional<Variant> converted = TryConvert(VariantType::kDateTime);
-  if (!converted) Raise(NumberStatus::kMismatch);
+  if (!converted)
+    Raise(NumberStatus::kMismatch);
   return std::get<DateTime>(converted->value_);
 }
 

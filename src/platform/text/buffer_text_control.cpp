@@ -18,8 +18,7 @@ namespace {
 LoadResult ReadWholeFile(const std::string& path, std::string& out) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
-    return (errno == ENOENT || errno == ENOTDIR) ? LoadResult::kMissing
-                                                 : LoadResult::kUnreadable;
+    return (errno == ENOENT || errno == ENOTDIR) ? LoadResult::kMissing : LoadResult::kUnreadable;
   }
   struct stat info {};
   // Only regular files hold a document; a directory, a pipe or a device at the path does not.
@@ -32,9 +31,11 @@ LoadResult ReadWholeFile(const std::string& path, std::string& out) {
   char chunk[1 << 16];
   while (true) {
     const ssize_t got = ::read(fd, chunk, sizeof chunk);
-    if (got == 0) break;
+    if (got == 0)
+      break;
     if (got < 0) {
-      if (errno == EINTR) continue;
+      if (errno == EINTR)
+        continue;
       ::close(fd);
       return LoadResult::kUnreadable;
     }
@@ -48,7 +49,8 @@ LoadResult ReadWholeFile(const std::string& path, std::string& out) {
 // Writes beside the target and renames over it, so the old file stays whole until the new one
 // is complete.
 bool WriteFileAtomically(const std::string& path, const TextBuffer& text) {
-  if (path.empty()) return false;
+  if (path.empty())
+    return false;
   std::string target = path;
   struct stat info {};
   const bool exists = ::lstat(path.c_str(), &info) == 0;
@@ -61,7 +63,8 @@ bool WriteFileAtomically(const std::string& path, const TextBuffer& text) {
   }
   struct stat target_info {};
   const bool target_exists = ::stat(target.c_str(), &target_info) == 0;
-  if (target_exists && !S_ISREG(target_info.st_mode)) return false;
+  if (target_exists && !S_ISREG(target_info.st_mode))
+    return false;
 
   // Created like any new file (the umask applies); an existing file keeps its mode.
   std::string temp;
@@ -69,9 +72,11 @@ bool WriteFileAtomically(const std::string& path, const TextBuffer& text) {
   for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
     temp = target + ".~" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
     fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) return false;
+    if (fd < 0 && errno != EEXIST)
+      return false;
   }
-  if (fd < 0) return false;
+  if (fd < 0)
+    return false;
   std::FILE* file = ::fdopen(fd, "wb");
   if (file == nullptr) {
     ::close(fd);
@@ -81,10 +86,12 @@ bool WriteFileAtomically(const std::string& path, const TextBuffer& text) {
   bool ok = text.WriteTo(file);
   ok = std::fflush(file) == 0 && ok;
   ok = ok && ::fsync(fd) == 0;
-  if (target_exists) ok = ok && ::fchmod(fd, target_info.st_mode & 07777) == 0;
+  if (target_exists)
+    ok = ok && ::fchmod(fd, target_info.st_mode & 07777) == 0;
   ok = std::fclose(file) == 0 && ok;
   ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
-  if (!ok) ::unlink(temp.c_str());
+  if (!ok)
+    ::unlink(temp.c_str());
   return ok;
 }
 
@@ -104,7 +111,8 @@ void BufferTextControl::BodyReplaced() {
   Part& body = parts_[kEditPartBody];
   body.caret = body.anchor = 0;
   ++body_revision_;
-  if (search_.part == kEditPartBody) search_.has_match = false;
+  if (search_.part == kEditPartBody)
+    search_.has_match = false;
 }
 
 void BufferTextControl::ResetDoc() {
@@ -116,7 +124,8 @@ void BufferTextControl::ResetDoc() {
 LoadResult BufferTextControl::LoadDoc(const std::string& path, int /*format*/) {
   std::string bytes;
   const LoadResult result = ReadWholeFile(path, bytes);
-  if (result != LoadResult::kLoaded) return result;
+  if (result != LoadResult::kLoaded)
+    return result;
   parts_[kEditPartBody].text.Assign(bytes);
   after_load_flag_ = true;
   BodyReplaced();
@@ -165,18 +174,21 @@ void BufferTextControl::Edit(size_t pos, size_t len, std::string_view text) {
 
 void BufferTextControl::Cut() {
   std::string text;
-  if (!GetSelectedText(text)) return;
+  if (!GetSelectedText(text))
+    return;
   clipboard_.SetText(text);
   DeleteSel();
 }
 
 void BufferTextControl::Copy() {
   std::string text;
-  if (GetSelectedText(text)) clipboard_.SetText(text);
+  if (GetSelectedText(text))
+    clipboard_.SetText(text);
 }
 
 void BufferTextControl::Paste() {
-  if (const auto text = clipboard_.GetText()) ReplaceSel(*text, 0);
+  if (const auto text = clipboard_.GetText())
+    ReplaceSel(*text, 0);
 }
 
 void BufferTextControl::SelectAll() {
@@ -187,7 +199,8 @@ void BufferTextControl::SelectAll() {
 
 void BufferTextControl::DeleteSel() {
   const Part& part = Current();
-  if (part.caret == part.anchor) return;
+  if (part.caret == part.anchor)
+    return;
   Edit(part.SelBegin(), part.SelEnd() - part.SelBegin(), {});
 }
 
@@ -211,8 +224,10 @@ bool BufferTextControl::GetSelectedText(std::string& text) const {
 
 size_t BufferTextControl::PositionOf(const Part& part, int column, int32_t line) const {
   const TextBuffer& text = part.text;
-  if (line < 0) line = 0;
-  if (static_cast<size_t>(line) >= text.LineCount()) return text.size();
+  if (line < 0)
+    line = 0;
+  if (static_cast<size_t>(line) >= text.LineCount())
+    return text.size();
   const size_t start = text.LineStart(static_cast<size_t>(line));
   const size_t length = text.LineEnd(static_cast<size_t>(line)) - start;
   return start + std::min(static_cast<size_t>(std::max(column, 0)), length);
@@ -265,7 +280,8 @@ void BufferTextControl::SelectLines(int column, int32_t lines) {
 
 int BufferTextControl::GetLineLength(int32_t line) const {
   const TextBuffer& text = Current().text;
-  if (line < 0 || static_cast<size_t>(line) >= text.LineCount()) return 0;
+  if (line < 0 || static_cast<size_t>(line) >= text.LineCount())
+    return 0;
   return static_cast<int>(std::min<size_t>(text.LineLength(static_cast<size_t>(line)), INT_MAX));
 }
 
@@ -287,13 +303,15 @@ void BufferTextControl::UserDoubleClick(int column, int32_t line) {
   Part& part = Current();
   size_t begin = part.caret;
   size_t end = part.caret;
-  while (begin > 0 && IsWordChar1252(static_cast<unsigned char>(part.text[begin - 1]))) --begin;
+  while (begin > 0 && IsWordChar1252(static_cast<unsigned char>(part.text[begin - 1])))
+    --begin;
   while (end < part.text.size() && IsWordChar1252(static_cast<unsigned char>(part.text[end]))) {
     ++end;
   }
   part.anchor = begin;
   part.caret = end;
-  if (events.DblClick) events.DblClick();
+  if (events.DblClick)
+    events.DblClick();
 }
 
 // --- Search ---
@@ -307,13 +325,15 @@ int BufferTextControl::Search(int options, const std::string& text, bool wrap) {
 }
 
 int BufferTextControl::SearchContinue(bool wrap) {
-  if (!search_.pattern) return 0;
+  if (!search_.pattern)
+    return 0;
   return RunSearch(true, wrap);
 }
 
 int BufferTextControl::RunSearch(bool continuing, bool wrap) {
   const SearchPattern& pattern = *search_.pattern;
-  if (pattern.empty()) return 0;
+  if (pattern.empty())
+    return 0;
   Part& part = Current();
   const TextBuffer& text = part.text;
   const size_t m = pattern.length();
@@ -325,13 +345,16 @@ int BufferTextControl::RunSearch(bool continuing, bool wrap) {
       origin = search_.match_begin;
     }
     hit = pattern.FindBackward(text, 0, origin);
-    if (!hit && wrap) hit = pattern.FindBackward(text, origin - std::min(origin, m - 1), text.size());
+    if (!hit && wrap)
+      hit = pattern.FindBackward(text, origin - std::min(origin, m - 1), text.size());
   } else {
     const size_t origin = part.caret;
     hit = pattern.FindForward(text, origin, text.size());
-    if (!hit && wrap) hit = pattern.FindForward(text, 0, std::min(text.size(), origin + m - 1));
+    if (!hit && wrap)
+      hit = pattern.FindForward(text, 0, std::min(text.size(), origin + m - 1));
   }
-  if (!hit) return 0;
+  if (!hit)
+    return 0;
   part.anchor = *hit;
   part.caret = *hit + m;
   search_.has_match = true;
@@ -344,7 +367,8 @@ int BufferTextControl::RunSearch(bool continuing, bool wrap) {
 // --- Printing ---
 
 void BufferTextControl::SetEditPart(int part) {
-  if (part >= kEditPartBody && part <= kEditPartFooter) edit_part_ = part;
+  if (part >= kEditPartBody && part <= kEditPartFooter)
+    edit_part_ = part;
 }
 
 void BufferTextControl::GetPrintWidth(int32_t& width, int32_t& height) const {
@@ -361,7 +385,8 @@ bool BufferTextControl::SetParagraphAttributes(int count, const std::vector<int1
     return false;
   }
   Part& part = Current();
-  for (size_t i = 0; i < static_cast<size_t>(count); ++i) part.attributes[ids[i]] = values[i];
+  for (size_t i = 0; i < static_cast<size_t>(count); ++i)
+    part.attributes[ids[i]] = values[i];
   return true;
 }
 
@@ -378,7 +403,8 @@ void BufferTextControl::BeginPrintLayout() {
 }
 
 void BufferTextControl::LayoutPages() {
-  if (!layout_begun_) BeginPrintLayout();
+  if (!layout_begun_)
+    BeginPrintLayout();
   BreakPages(parts_[kEditPartBody].text, layout_);
   layout_revision_ = body_revision_;
   laid_out_ = true;
@@ -395,10 +421,13 @@ bool BufferTextControl::GetPageInfo(int32_t& lines_per_page, int32_t& pages) con
   return true;
 }
 
-bool BufferTextControl::PrintDialog() { return print_dialog_ ? print_dialog_() : sink_ != nullptr; }
+bool BufferTextControl::PrintDialog() {
+  return print_dialog_ ? print_dialog_() : sink_ != nullptr;
+}
 
 bool BufferTextControl::PrintDocument(const std::string& title, int copies) {
-  if (sink_ == nullptr || printing_) return false;
+  if (sink_ == nullptr || printing_)
+    return false;
   if (!laid_out_ || layout_revision_ != body_revision_) {
     BeginPrintLayout();
     LayoutPages();
@@ -419,8 +448,10 @@ bool BufferTextControl::PrintDocument(const std::string& title, int copies) {
   bool ok = true;
   const size_t pages = layout.page_starts.size();
   for (size_t page = 0; ok && page < pages; ++page) {
-    if (events.RequestHeader) events.RequestHeader();
-    if (events.RequestFooter) events.RequestFooter();
+    if (events.RequestHeader)
+      events.RequestHeader();
+    if (events.RequestFooter)
+      events.RequestFooter();
     PrintedPage printed;
     printed.number = static_cast<int32_t>(page + 1);
     printed.header = PartPrintText(parts_[kEditPartHeader].text.ToString());

@@ -78,9 +78,7 @@ class BufferTextControl final : public TextControl {
   // Where PrintDocument sends its pages; none by default. Not owned.
   void SetPrintSink(PrintSink* sink) { sink_ = sink; }
   // Answers PrintDialog; without one, PrintDialog is true when a sink is set.
-  void SetPrintDialogHandler(std::function<bool()> handler) {
-    print_dialog_ = std::move(handler);
-  }
+  void SetPrintDialogHandler(std::function<bool()> handler) { print_dialog_ = std::move(handler); }
   // A double-click of the user: the caret goes to (column, line), the word there is selected
   // and DblClick is raised.
   void UserDoubleClick(int column, int32_t line);

@@ -5,7 +5,9 @@
 
 namespace ve::platform {
 
-double PointLength(bool unit_is_inch) { return unit_is_inch ? 1000.0 / 72.0 : 2540.0 / 72.0; }
+double PointLength(bool unit_is_inch) {
+  return unit_is_inch ? 1000.0 / 72.0 : 2540.0 / 72.0;
+}
 
 std::string PartPrintText(std::string_view text) {
   return std::string(text.substr(0, std::min(text.find('\0'), text.size())));
@@ -13,7 +15,8 @@ std::string PartPrintText(std::string_view text) {
 
 int32_t PartLineCount(std::string_view text) {
   text = text.substr(0, std::min(text.find('\0'), text.size()));
-  if (text.empty()) return 0;
+  if (text.empty())
+    return 0;
   const auto breaks = static_cast<int32_t>(std::count(text.begin(), text.end(), '\n'));
   return text.back() == '\n' ? breaks : breaks + 1;
 }
@@ -23,15 +26,13 @@ PageLayout MeasurePage(const PrinterGeometry& printer, int32_t offset_left, int3
                        int32_t header_lines, int32_t footer_lines) {
   PageLayout layout;
   const int64_t left = std::max<int64_t>(offset_left, printer.printer_left);
-  const int64_t right =
-      std::min<int64_t>({int64_t{offset_left} + area_width,
-                         int64_t{printer.printer_left} + printer.printable_width,
-                         printer.paper_width});
+  const int64_t right = std::min<int64_t>({int64_t{offset_left} + area_width,
+                                           int64_t{printer.printer_left} + printer.printable_width,
+                                           printer.paper_width});
   const int64_t top = std::max<int64_t>(offset_top, printer.printer_top);
-  const int64_t bottom =
-      std::min<int64_t>({int64_t{offset_top} + area_height,
-                         int64_t{printer.printer_top} + printer.printable_height,
-                         printer.paper_height});
+  const int64_t bottom = std::min<int64_t>({int64_t{offset_top} + area_height,
+                                            int64_t{printer.printer_top} + printer.printable_height,
+                                            printer.paper_height});
   layout.left = static_cast<int32_t>(left);
   layout.top = static_cast<int32_t>(top);
   layout.width = static_cast<int32_t>(std::max<int64_t>(0, right - left));
@@ -54,13 +55,15 @@ void BreakPages(const TextBuffer& body, PageLayout& layout) {
   layout.lines.clear();
   layout.page_starts.clear();
   size_t line_count = body.LineCount();
-  if (line_count > 1 && body.LineStart(line_count - 1) == body.size()) --line_count;
+  if (line_count > 1 && body.LineStart(line_count - 1) == body.size())
+    --line_count;
   const auto width = static_cast<size_t>(layout.chars_per_line);
   for (size_t line = 0; line < line_count; ++line) {
     const size_t start = body.LineStart(line);
     const size_t length = body.LineLength(line);
     if (length == 0) {
-      if (!(line == 0 && body.empty())) layout.lines.push_back({start, 0});
+      if (!(line == 0 && body.empty()))
+        layout.lines.push_back({start, 0});
       continue;
     }
     for (size_t done = 0; done < length; done += width) {
@@ -71,7 +74,8 @@ void BreakPages(const TextBuffer& body, PageLayout& layout) {
   for (size_t first = 0; first < layout.lines.size(); first += per_page) {
     layout.page_starts.push_back(first);
   }
-  if (layout.page_starts.empty()) layout.page_starts.push_back(0);
+  if (layout.page_starts.empty())
+    layout.page_starts.push_back(0);
 }
 
 }  // namespace ve::platform

@@ -17,7 +17,8 @@ void TextBuffer::Assign(std::string_view text) {
   starts_before_.clear();
   starts_after_.clear();
   for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\n') starts_before_.push_back(i + 1);
+    if (text[i] == '\n')
+      starts_before_.push_back(i + 1);
   }
 }
 
@@ -34,7 +35,8 @@ void TextBuffer::MoveGap(size_t pos) {
 
 void TextBuffer::ReserveGap(size_t needed) {
   const size_t gap = gap_end_ - gap_begin_;
-  if (gap >= needed) return;
+  if (gap >= needed)
+    return;
   const size_t used = size();
   // Doubling keeps the copies of a growing text linear overall.
   const size_t capacity = std::max(data_.size() * 2, used + needed + kMinGap);
@@ -69,7 +71,8 @@ void TextBuffer::Replace(size_t pos, size_t len, std::string_view text) {
     starts_after_.pop_back();
   }
   for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\n') starts_before_.push_back(pos + i + 1);
+    if (text[i] == '\n')
+      starts_before_.push_back(pos + i + 1);
   }
 
   MoveGap(pos);
@@ -104,19 +107,24 @@ bool TextBuffer::WriteTo(std::FILE* file) const {
 }
 
 size_t TextBuffer::LineStart(size_t line) const {
-  if (line == 0) return 0;
+  if (line == 0)
+    return 0;
   const size_t k = line - 1;
-  if (k < starts_before_.size()) return starts_before_[k];
+  if (k < starts_before_.size())
+    return starts_before_[k];
   const size_t j = k - starts_before_.size();
-  if (j >= starts_after_.size()) return size();
+  if (j >= starts_after_.size())
+    return size();
   return size() - starts_after_[starts_after_.size() - 1 - j];
 }
 
 size_t TextBuffer::LineEnd(size_t line) const {
   const size_t start = LineStart(line);
-  if (line + 1 >= LineCount()) return size();
+  if (line + 1 >= LineCount())
+    return size();
   size_t end = LineStart(line + 1) - 1;  // the LF
-  if (end > start && (*this)[end - 1] == '\r') --end;
+  if (end > start && (*this)[end - 1] == '\r')
+    --end;
   return end;
 }
 

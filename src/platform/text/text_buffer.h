@@ -40,9 +40,7 @@ class TextBuffer {
 
   // The two contiguous runs of bytes: [0, gap) and [gap, size()).
   std::string_view Front() const { return {data_.data(), gap_begin_}; }
-  std::string_view Back() const {
-    return {data_.data() + gap_end_, data_.size() - gap_end_};
-  }
+  std::string_view Back() const { return {data_.data() + gap_end_, data_.size() - gap_end_}; }
 
   // Lines: at least one; the line behind the last LF is a line of its own.
   size_t LineCount() const { return 1 + starts_before_.size() + starts_after_.size(); }
