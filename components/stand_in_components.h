@@ -1,0 +1,15 @@
+#pragma once
+
+#include <memory>
+
+#include "components/notifier/compile_notifier_stand_in.h"
+#include "platform/com/component_registry.h"
+
+namespace ve::components {
+
+// Registers the database compiler and the compile notifier under their programmatic ids. The
+// notifiers it creates write into the returned journal.
+std::shared_ptr<NotificationJournal> RegisterCompileComponents(
+    platform::ComponentRegistry& registry);
+
+}  // namespace ve::components
