@@ -34,6 +34,7 @@ struct AddInContext {
   std::string gsCommonDir;
 
   std::string gsProjektName;
+  std::string gsProjektPfad;
 
   definitions::DefinitionExchange exchange;
   definitions::TypeTable types;

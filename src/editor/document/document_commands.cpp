@@ -1,0 +1,219 @@
+#include "editor/document/document_commands.h"
+
+#include <cstdint>
+#include <exception>
+#include <string>
+
+#include "definitions/type_table.h"
+#include "editor/dialog_host.h"
+#include "editor/document/printable_window.h"
+#include "editor/editor_texts.h"
+#include "editor/editor_window.h"
+#include "platform/forms/form.h"
+#include "platform/host/native_path.h"
+#include "platform/host/tools.h"
+#include "platform/text/text_control.h"
+#include "shell/addin_context.h"
+#include "shell/text/get_text.h"
+
+namespace ve::editor {
+
+namespace {
+
+// Request code of GetLineText for the caret's line.
+constexpr int kCaretLineRequest = 1128;
+// CopyFile's flags for the backup: silent, no confirmation, no error box.
+constexpr std::int32_t kBackupCopyFlags =
+    platform::kCopySilent | platform::kCopyNoConfirmation | platform::kCopyNoErrorUi;
+
+bool SaveTo(platform::TextControl& control, const std::string& path) {
+  return !path.empty() &&
+         control.SaveDoc(platform::ToNativePath(path).string(), platform::kFormatPlainText);
+}
+
+void Message(shell::AddInContext& ctx, const std::string& text) {
+  if (ctx.runtime != nullptr) {
+    ctx.runtime->MsgBox(text, platform::MsgButtons::kOk, platform::MsgIcon::kExclamation);
+  }
+}
+
+// Stops screen updates of a control for the guard's lifetime.
+class RedrawOff {
+ public:
+  explicit RedrawOff(platform::TextControl& control) : control_(control) {
+    control_.SetRedraw(false, false, false);
+  }
+  ~RedrawOff() { control_.SetRedraw(true, true, false); }
+  RedrawOff(const RedrawOff&) = delete;
+  RedrawOff& operator=(const RedrawOff&) = delete;
+
+ private:
+  platform::TextControl& control_;
+};
+
+bool StartsWithStatusCharacter(platform::TextControl& document) {
+  std::string start;
+  document.GetLineText(kCaretLineRequest, 1, start);
+  return !start.empty() && (start[0] == '$' || start[0] == ';');
+}
+
+// The caret stands at the end of the document's last line, which holds text: end that line, so
+// that what is inserted next starts a line of its own.
+void EndLastLine(platform::TextControl& document) {
+  int column = 0;
+  std::int32_t line = 0;
+  document.GetCaretPos(column, line);
+  document.SetCaretPos(column, line);
+  if (column > 0)
+    document.ReplaceSel("\r\n", 0);
+}
+
+}  // namespace
+
+std::string BackupName(std::string_view path) {
+  std::string name(path);
+  if (!name.empty())
+    name.back() = '~';
+  return name;
+}
+
+bool DokumentSpeichern(shell::AddInContext& ctx, PrintableWindow& frm) {
+  const std::string name = frm.msDateiName;
+  if (frm.mbLoadRefused) {
+    Message(ctx, shell::GetText(ctx.gLCID, texts::kDocumentUnreadable, name));
+    return false;
+  }
+  platform::TextControl& control = frm.txtDokument();
+  bool saved = false;
+  try {
+    if (!name.empty()) {
+      if (ctx.editor.Settings().BackUp() && ctx.tools != nullptr) {
+        // The outcome does not matter: a new document has no file to copy yet.
+        ctx.tools->Files().CopyFile(name, BackupName(name), platform::kFileOperationCopy,
+                                    kBackupCopyFlags, 0);
+      }
+      saved = SaveTo(control, name);
+    }
+  } catch (const std::exception&) {
+    saved = false;
+  }
+  if (saved)
+    return true;
+
+  std::string fallback;
+  bool kept = false;
+  try {
+    if (ctx.tools != nullptr) {
+      const std::string file = ctx.tools->Files().FileName(name);
+      if (!file.empty()) {
+        fallback = ctx.tools->Folders().GetSpecialFolder(platform::kTemporaryFolder) + "/" + file;
+        kept = SaveTo(control, fallback);
+      }
+    }
+  } catch (const std::exception&) {
+    kept = false;
+  }
+  Message(ctx, shell::GetText(ctx.gLCID, kept ? texts::kSavedToFallback : texts::kNotSavedAnywhere,
+                              name, fallback));
+  return false;
+}
+
+void ObjektEinfuegen(shell::AddInContext& ctx) {
+  if (!ctx.editor.gfrmEditor)
+    return;
+  platform::TextControl& document = ctx.editor.gfrmEditor->txtDokument();
+  definitions::DefinitionExchange& exchange = ctx.exchange;
+  exchange.goDokument = &document;
+
+  int column = 0;
+  std::int32_t line = 0;
+  document.GetCaretPos(column, line);
+  document.SetCaretPos(0, line);
+  std::int32_t reported = 0;
+  document.GetCaretPos(column, reported);
+  if (reported == line) {
+    // The first line's walk upward decides whether a definition is under the caret. A later
+    // line that is neither empty nor begins with a status character continues that same walk,
+    // so its answer is already known: nothing; only empty and header lines need a look.
+    bool first = true;
+    while (true) {
+      if (first || StartsWithStatusCharacter(document)) {
+        definitions::MarkiereDefinition(exchange, document);
+      } else {
+        exchange.giAuswahl = document.GetLineLength(line) == 0 ? definitions::Auswahl::kEmptyLine
+                                                               : definitions::Auswahl::kNone;
+      }
+      first = false;
+      if (exchange.giAuswahl == definitions::Auswahl::kEmptyLine)
+        break;
+      if (exchange.giAuswahl == definitions::Auswahl::kDefinition) {
+        std::int32_t after = 0;
+        document.GetCaretPos(column, after);
+        if (column != 0) {
+          // The definition ends on the last line without a line break.
+          EndLastLine(document);
+        } else {
+          document.SetCaretPos(0, after);
+        }
+        break;
+      }
+      ++line;
+      document.SetCaretPos(0, line);
+      document.GetCaretPos(column, reported);
+      if (reported != line) {
+        // Behind the last line, which holds plain text.
+        EndLastLine(document);
+        break;
+      }
+    }
+  }
+
+  exchange.giAuswahl = definitions::Auswahl::kEmptyLine;
+  exchange.gsDefinition = "$ ";
+  exchange.giPosition = 2;
+  if (definitions::ObjectDialog* chooser = FindChooser(ctx))
+    chooser->ShowModal(exchange);
+}
+
+void ObjekteAktivieren(shell::AddInContext& ctx, bool bAktiv) {
+  if (!ctx.editor.gfrmEditor)
+    return;
+  platform::TextControl& document = ctx.editor.gfrmEditor->txtDokument();
+  const char from = bAktiv ? ';' : '$';
+  const char to = bAktiv ? '$' : ';';
+
+  int column = 0;
+  std::int32_t first = 0;
+  if (!document.GetSelStart(column, first)) {
+    ShowExclamation(ctx, texts::kNoObjectsSelected);
+    return;
+  }
+  // The lower end of the selection is the caret or the anchor, whichever stands further down.
+  int caret_column = 0;
+  std::int32_t caret_line = 0;
+  int anchor_column = 0;
+  std::int32_t anchor_line = 0;
+  document.GetCaretPos(caret_column, caret_line);
+  document.GetSelAnchor(anchor_column, anchor_line);
+  const bool caret_lower =
+      caret_line > anchor_line || (caret_line == anchor_line && caret_column >= anchor_column);
+  std::int32_t last = caret_lower ? caret_line : anchor_line;
+  const int last_column = caret_lower ? caret_column : anchor_column;
+  // A selection that ends at the start of a line does not include that line.
+  if (last_column == 0 && last > first)
+    --last;
+
+  RedrawOff redraw(document);
+  std::string text;
+  for (std::int32_t n = first; n <= last; ++n) {
+    document.SetCaretPos(0, n);
+    document.SelectLines(0, 1);
+    document.GetSelectedText(text);
+    if (text.size() >= 4 && text[0] == from && text.find(' ') == 3) {
+      text[0] = to;
+      document.ReplaceSel(text, 0);
+    }
+  }
+}
+
+}  // namespace ve::editor

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ve::shell {
+struct AddInContext;
+}
+
+namespace ve::editor {
+
+class PrintableWindow;
+
+// The file name of a file's backup copy: the path with its last character replaced by "~"
+// (Projekt.dxt gives Projekt.dx~).
+std::string BackupName(std::string_view path);
+
+// Saves the window's text to its file msDateiName, first copying the file to its backup copy
+// when backups are on. When the file cannot be written the text goes to a file of the same
+// name in the user's own temporary folder, with message 2584 naming both paths. Returns true
+// only when the text reached the window's own file, so that callers that go on working with
+// the file can stop. A window whose file could not be read is never saved over.
+bool DokumentSpeichern(shell::AddInContext& ctx, PrintableWindow& frm);
+
+// Finds the insertion point for a new definition in the editor's document (the next empty
+// line, or the start of the line after the definition under the caret), sets the definition
+// exchange state for a new object and shows the new-object chooser.
+void ObjektEinfuegen(shell::AddInContext& ctx);
+
+// Switches the definition header lines of the editor's selection to active (true) or inactive
+// (false); message 2510 when nothing is selected.
+void ObjekteAktivieren(shell::AddInContext& ctx, bool bAktiv);
+
+}  // namespace ve::editor
