@@ -1,6 +1,11 @@
 # Warnings, sanitizers and fuzzing instrumentation for every target of the project.
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual
                     -Wimplicit-fallthrough)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 14)
+  # g++ 12 and 13 report "literal" + std::string at -O3 as an overlapping memcpy (GCC bug 105329).
+  add_compile_options(-Wno-restrict)
+endif()
 if(VE_WERROR)
   add_compile_options(-Werror)
 endif()

@@ -5,7 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
-jobs=$(nproc)
+jobs=${VE_JOBS:-$(nproc)}  # VE_JOBS limits the parallel jobs on a shared machine
+start=$SECONDS
 
 scripts/install-deps.sh
 
@@ -39,9 +40,19 @@ for target in build/asan/fuzz/fuzz_*; do
   mkdir -p "$corpus"
   seeds="$root/fuzz/seeds/${name#fuzz_}"
   [ -d "$seeds" ] || seeds=""
+  log="$root/build/asan/fuzz-corpus/$name.log"
   echo "-- $name"
-  "$target" -max_total_time=5 -print_final_stats=0 "$corpus" $seeds 2>&1 | tail -n 3
+  # A crash leaves its input as crash-* in build/asan and fails the run.
+  if ! (cd build/asan && "$root/$target" -max_total_time=5 -print_final_stats=1 "$corpus" $seeds \
+          >"$log" 2>&1); then
+    tail -n 60 "$log"
+    echo "fuzz target $name failed" >&2
+    exit 1
+  fi
+  grep -E "^stat::number_of_executed_units|^Done" "$log" || tail -n 2 "$log"
 done
 
 echo "== tests (release)"
 ctest --test-dir build/release --output-on-failure -j "$jobs"
+
+echo "== all tests passed in $((SECONDS - start)) s"

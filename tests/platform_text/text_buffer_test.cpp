@@ -85,6 +85,17 @@ TEST(TextBuffer, ClampsOutOfRangeEditsAndReads) {
   EXPECT_EQ(buffer.Substr(7, 1), "");
 }
 
+TEST(TextBuffer, EmptyBufferAndEmptyTextsTakeEdits) {
+  TextBuffer buffer;  // holds no storage at all yet
+  buffer.Replace(0, 0, std::string_view());
+  EXPECT_TRUE(buffer.empty());
+  buffer.Replace(0, 0, "a\r\nb");
+  EXPECT_EQ(buffer.ToString(), "a\r\nb");
+  buffer.Replace(0, 5, std::string_view());
+  EXPECT_TRUE(buffer.empty());
+  EXPECT_EQ(buffer.LineCount(), 1u);
+}
+
 TEST(TextBuffer, RunsAroundTheGapHoldEveryByteOnce) {
   TextBuffer buffer("0123456789");
   buffer.Replace(4, 2, "xy");

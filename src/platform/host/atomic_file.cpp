@@ -110,13 +110,23 @@ void EnsurePrivateFolder(const std::filesystem::path& folder) {
     RaiseForErrno(ENOTDIR, folder);
 }
 
-void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
+std::filesystem::path SiblingTempPath(const std::filesystem::path& target, std::string_view tag) {
   static std::atomic<unsigned> counter{0};
+  std::string name = ".";
+  name += target.filename().string();
+  name += '.';
+  name += tag;
+  name += '-';
+  name += std::to_string(::getpid());
+  name += '-';
+  name += std::to_string(counter.fetch_add(1));
+  return target.parent_path() / name;
+}
+
+void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
   std::filesystem::path folder = target.parent_path();
   EnsurePrivateFolder(folder);
-  std::filesystem::path temp =
-      folder / ("." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-                std::to_string(counter.fetch_add(1)));
+  std::filesystem::path temp = SiblingTempPath(target, "tmp");
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd < 0)
     RaiseForErrno(errno, target);

@@ -16,6 +16,10 @@ struct FileContent {
 
 inline constexpr std::size_t kMaxStoreFileSize = 16u << 20;
 
+// A hidden name beside `target` for a file being written, unique within this process:
+// ".<name>.<tag>-<pid>-<n>".
+std::filesystem::path SiblingTempPath(const std::filesystem::path& target, std::string_view tag);
+
 // Reads a whole file; never throws.
 FileContent ReadWholeFile(const std::filesystem::path& path,
                           std::size_t max_size = kMaxStoreFileSize);

@@ -77,7 +77,8 @@ std::optional<Variant> ValueFromJson(std::string_view kind, const Json& value) {
   if (kind == "int32")
     return IntegerFromJson<std::int32_t>(value);
   if (kind == "double") {
-    if (!value.is_number())
+    // A number beyond the range of a double parses as infinite, which no file can hold again.
+    if (!value.is_number() || !std::isfinite(value.get<double>()))
       return std::nullopt;
     return Variant(value.get<double>());
   }

@@ -137,7 +137,6 @@ std::int32_t LinuxFiles::CopyFile(std::string_view source, std::string_view targ
                                   std::int32_t /*owner_window*/) {
   if (operation != kFileOperationCopy)
     throw PlatformError(errors::kInvalidArgument);
-  static std::atomic<unsigned> counter{0};
   fs::path temp;
   try {
     fs::path from = ToNativePath(source);
@@ -156,8 +155,7 @@ std::int32_t LinuxFiles::CopyFile(std::string_view source, std::string_view targ
     if (!fs::is_directory(folder, error))
       return kCopyTargetFolderMissing;
 
-    temp = folder / ("." + to.filename().string() + ".copy-" + std::to_string(::getpid()) + "-" +
-                     std::to_string(counter.fetch_add(1)));
+    temp = SiblingTempPath(folder / to.filename(), "copy");
     if (!fs::copy_file(from, temp, error)) {
       std::int32_t result = CopyResultForErrno(error.value());
       fs::remove(temp, error);

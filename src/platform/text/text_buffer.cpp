@@ -41,9 +41,10 @@ void TextBuffer::ReserveGap(size_t needed) {
   // Doubling keeps the copies of a growing text linear overall.
   const size_t capacity = std::max(data_.size() * 2, used + needed + kMinGap);
   std::vector<char> grown(capacity);
-  std::memcpy(grown.data(), data_.data(), gap_begin_);
+  std::copy_n(data_.begin(), gap_begin_, grown.begin());
   const size_t tail = data_.size() - gap_end_;
-  std::memcpy(grown.data() + capacity - tail, data_.data() + gap_end_, tail);
+  std::copy_n(data_.begin() + static_cast<std::ptrdiff_t>(gap_end_), tail,
+              grown.begin() + static_cast<std::ptrdiff_t>(capacity - tail));
   data_.swap(grown);
   gap_end_ = capacity - tail;
 }
@@ -78,7 +79,8 @@ void TextBuffer::Replace(size_t pos, size_t len, std::string_view text) {
   MoveGap(pos);
   gap_end_ += len;
   ReserveGap(text.size());
-  std::memcpy(data_.data() + gap_begin_, text.data(), text.size());
+  // std::copy_n, unlike memcpy, takes the empty text with its null pointer.
+  std::copy_n(text.data(), text.size(), data_.begin() + static_cast<std::ptrdiff_t>(gap_begin_));
   gap_begin_ += text.size();
 }
 

@@ -1,0 +1,53 @@
+// Reads arbitrary bytes as a registry hive file, checks that whatever was read writes back to a
+// file that reads as the same hive, and reads every value with defaults of each kind.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "platform/host/file_registry.h"
+#include "platform/host/text_encoding.h"
+
+using namespace ve::platform;
+
+namespace {
+
+void Check(bool condition) {
+  if (!condition)
+    std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  bool corrupt = false;
+  RegistryHiveData hive = ParseRegistryFile(bytes, &corrupt);
+  if (corrupt)
+    Check(hive.keys.empty());
+
+  for (std::size_t i = 0; i < hive.keys.size(); ++i) {
+    const RegistryKeyData& key = hive.keys[i];
+    Check(CanonicalKeyPath(key.path) == key.path);
+    for (std::size_t j = i + 1; j < hive.keys.size(); ++j) {
+      Check(!EqualsIgnoreCase(key.path, hive.keys[j].path));
+    }
+    for (const RegistryValue& value : key.values) {
+      Check(value.type == kRegSz || value.type == kRegDword);
+      Check(value.data.type() == (value.type == kRegSz ? VariantType::kText : VariantType::kInt32));
+      // Reads with any default never fail.
+      value.data.ConvertToTypeOf(Variant(std::int16_t{1}));
+      value.data.ConvertToTypeOf(Variant(1031));
+      value.data.ConvertToTypeOf(Variant(""));
+      value.data.ConvertToTypeOf(Variant(true));
+    }
+  }
+
+  const std::string written = SerializeRegistryFile(hive);
+  RegistryHiveData again = ParseRegistryFile(written, &corrupt);
+  Check(!corrupt);
+  Check(again == hive);
+  Check(SerializeRegistryFile(again) == written);
+  return 0;
+}
