@@ -23,16 +23,20 @@ void Control::SetContainer(Control* container, int page) {
   Changed(Property::kOther);
 }
 
-void Control::SetTag(std::string tag) { common_.tag = std::move(tag); }
+void Control::SetTag(std::string tag) {
+  common_.tag = std::move(tag);
+}
 
 void Control::SetCaption(std::string caption) {
-  if (!HasCaption() || caption == common_.caption) return;
+  if (!HasCaption() || caption == common_.caption)
+    return;
   common_.caption = std::move(caption);
   Changed(Property::kCaption);
 }
 
 void Control::SetEnabled(bool enabled) {
-  if (enabled == common_.enabled) return;
+  if (enabled == common_.enabled)
+    return;
   common_.enabled = enabled;
   Changed(Property::kEnabled);
   StateChanged();
@@ -40,7 +44,8 @@ void Control::SetEnabled(bool enabled) {
 }
 
 void Control::SetVisible(bool visible) {
-  if (visible == common_.visible) return;
+  if (visible == common_.visible)
+    return;
   common_.visible = visible;
   Changed(Property::kVisible);
   StateChanged();
@@ -48,8 +53,10 @@ void Control::SetVisible(bool visible) {
 }
 
 bool Control::IsEffectivelyVisible() const {
-  if (!common_.visible) return false;
-  if (container_ == nullptr) return true;
+  if (!common_.visible)
+    return false;
+  if (container_ == nullptr)
+    return true;
   if (page_ >= 0) {
     const auto* tabs = dynamic_cast<const TabbedPages*>(container_);
     if (tabs != nullptr &&
@@ -61,11 +68,14 @@ bool Control::IsEffectivelyVisible() const {
 }
 
 bool Control::IsEffectivelyEnabled() const {
-  if (!common_.enabled) return false;
-  if (container_ == nullptr) return true;
+  if (!common_.enabled)
+    return false;
+  if (container_ == nullptr)
+    return true;
   if (page_ >= 0) {
     const auto* tabs = dynamic_cast<const TabbedPages*>(container_);
-    if (tabs != nullptr && (page_ >= tabs->Tabs() || !tabs->TabEnabled(page_))) return false;
+    if (tabs != nullptr && (page_ >= tabs->Tabs() || !tabs->TabEnabled(page_)))
+      return false;
   }
   return container_->IsEffectivelyEnabled();
 }
@@ -83,19 +93,22 @@ void Control::Move(int left, int top, int width, int height) {
 }
 
 void Control::SetFont(const Font& font) {
-  if (font == common_.font) return;
+  if (font == common_.font)
+    return;
   common_.font = font;
   Changed(Property::kFont);
 }
 
 void Control::SetBackColor(Color color) {
-  if (color == common_.back_color) return;
+  if (color == common_.back_color)
+    return;
   common_.back_color = color;
   Changed(Property::kColor);
 }
 
 void Control::SetForeColor(Color color) {
-  if (color == common_.fore_color) return;
+  if (color == common_.fore_color)
+    return;
   common_.fore_color = color;
   Changed(Property::kColor);
 }
@@ -104,10 +117,13 @@ bool Control::CanFocus() const {
   return IsFocusable() && form_.IsLoaded() && IsEffectivelyVisible() && IsEffectivelyEnabled();
 }
 
-bool Control::HasFocus() const { return form_.ActiveControl() == this; }
+bool Control::HasFocus() const {
+  return form_.ActiveControl() == this;
+}
 
 bool Control::SetFocus() {
-  if (!CanFocus()) return false;
+  if (!CanFocus())
+    return false;
   form_.MoveFocus(this);
   return true;
 }
@@ -122,6 +138,8 @@ void Control::RestoreDesign() {
   RestoreOwnDesign();
 }
 
-void Control::Changed(Property property) { form_.ControlChanged(*this, property); }
+void Control::Changed(Property property) {
+  form_.ControlChanged(*this, property);
+}
 
 }  // namespace ve::platform

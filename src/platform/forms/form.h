@@ -185,10 +185,18 @@ class Form {
   // Input from the user (renderers and the headless driver) and the program's own key strokes
   // (SendKey, for "send F1 to the window"). Each returns false when the target cannot take
   // input now (form not shown, control disabled, hidden or on an unavailable page).
+  //
+  // UserKey takes every key press (menu shortcuts first, then KeyDown with the key preview,
+  // then the key's own action: F1, Tab, Enter, Esc, Backspace, Delete, Ctrl+C/X/V, arrows,
+  // Home, End, Alt+access key), and raises KeyUp after it. Enter, Esc, Backspace and the
+  // Ctrl+C/X/V codes reach KeyPress through UserKey. UserChar takes the printable character a
+  // key produced (renderers send it after UserKey; control codes they leave to UserKey).
   bool UserKey(int key, int shift = shift::kNone);
   bool SendKey(int key, int shift = shift::kNone) { return UserKey(key, shift); }
   // A typed character (Windows-1252 byte or control code) for the focused control.
   bool UserChar(int character);
+  // Types text: CR (or LF, or CR LF) as Enter, TAB as Tab, BS as Backspace, the rest as
+  // characters.
   bool UserType(std::string_view text);
   bool UserClick(Control& control);
   bool UserDblClick(Control& control);
@@ -200,6 +208,7 @@ class Form {
   bool UserSelectTab(TabbedPages& tabs, int page);
   bool UserMenu(MenuEntry& entry);
   bool UserClose();  // the close box: Unload with UnloadMode::kUserClose
+  // The window's new outer size and state.
   void UserResize(int width, int height, WindowState state);
 
   // Used by the controls.
@@ -215,17 +224,18 @@ class Form {
   void RaiseResize();
   void SetFirstFocus();
   bool CanTakeInput(const Control& control) const;
-  bool KeyDownChain(int& key, int shift);
-  bool KeyPressChain(int& character);
-  bool TypeInto(Control& control, int character);
-  bool EnterKey();
-  bool FocusStep(int step);
   bool ShortcutKey(int key, int shift);
+  bool KeyDownChain(int& key, int shift);
+  void KeyUpChain(int key, int shift);
+  bool KeyPressChain(int& character);
+  void EditKey(Control& control, int key, int shift);
+  bool TypeInto(Control& control, int character);
+  void EnterKey();
+  bool FocusStep(int step);
   bool AccessKey(int key);
   void OpenHelp();
   bool ClipboardChar(Control& control, int character);
   void PasteInto(Control& control);
-  void StopTimers();
   void SyncTimers();
   void SetOwner(Form* owner);
 
@@ -257,6 +267,7 @@ class Form {
   std::vector<Control*> controls_;
   LayoutItem layout_;
   bool design_saved_ = false;
+  size_t design_count_ = 0;  // controls_[0, design_count_) have taken their design state
   bool loaded_ = false;
   bool visible_ = false;
   bool shown_since_load_ = false;

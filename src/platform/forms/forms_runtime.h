@@ -5,6 +5,7 @@
 #include "platform/clipboard.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/services.h"
+#include "platform/forms/types.h"
 
 namespace ve::platform {
 

@@ -49,8 +49,10 @@ enum class ComboStyle {
 //
 // ListIndex is the chosen item (-1 none). Setting a different ListIndex from code raises
 // OnClick, as the user's choice does, and puts the item's text into Text (no OnChange).
-// Setting Text from code raises OnChange when it differs (drop-down list: chooses the item of
-// that text, ignoring case, or none, and raises OnClick instead). The user's typing into the
+// Setting Text from code raises OnChange when it differs and makes ListIndex the item of that
+// text, ignoring case, or -1, without OnClick (drop-down list: chooses the item of that text or
+// none, and raises OnClick when the choice changes). Clear empties the list and the text without
+// events. Positions out of range throw std::out_of_range. The user's typing into the
 // edit field goes through the key events like a text box's and raises OnChange; the list
 // position then becomes -1. Sorted lists keep their items in case-insensitive order.
 //
@@ -100,6 +102,8 @@ class ComboBox : public Control {
   // For the form's input handling.
   EditText& Edit() { return state_.edit; }
   void RaiseChange();
+  // The user edited the text in the edit field: no list item is chosen any more.
+  void UserEdited();
   void ChooseFromList(int position);  // the user's choice: always raises OnClick
 
  protected:

@@ -49,7 +49,8 @@ void TextBox::SetSelLength(int length) {
 }
 
 void TextBox::SetSelText(const std::string& text) {
-  if (edit_.ReplaceSelection(text)) RaiseChange();
+  if (edit_.ReplaceSelection(text))
+    RaiseChange();
 }
 
 void TextBox::SelectAll() {

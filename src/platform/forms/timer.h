@@ -26,6 +26,7 @@ class Timer : public Control {
   void Sync();
 
  protected:
+  void StateChanged() override { Sync(); }
   void SaveOwnDesign() override { design_ = interval_; }
   void RestoreOwnDesign() override { interval_ = design_; }
 

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "test_forms.h"
+
+namespace ve::platform {
+namespace {
+
+class ListControlsTest : public ::testing::Test {
+ protected:
+  HeadlessRuntime rt;
+  Form form{rt, "FLists"};
+  ComboBox& combo = form.Add<ComboBox>("cbo");
+  ListBox& list = form.Add<ListBox>("lst");
+};
+
+TEST_F(ListControlsTest, AddItemWithItemDataAndPositions) {
+  list.AddItem("b");
+  list.AddItem("a", 0);
+  list.SetItemData(list.NewIndex(), 42);
+  list.AddItem("c", 2);
+  EXPECT_EQ(list.ListCount(), 3);
+  EXPECT_EQ(list.List(0), "a");
+  EXPECT_EQ(list.ItemData(0), 42);
+  EXPECT_EQ(list.List(2), "c");
+  EXPECT_THROW(list.AddItem("x", 9), std::out_of_range);
+}
+
+TEST_F(ListControlsTest, SortedListsInsertIgnoringCase) {
+  combo.SetSorted(true);
+  for (const char* item : {"delta", "Alpha", "charlie", "Bravo"})
+    combo.AddItem(item);
+  std::vector<std::string> items;
+  for (int i = 0; i < combo.ListCount(); ++i)
+    items.push_back(combo.List(i));
+  EXPECT_EQ(items, (std::vector<std::string>{"Alpha", "Bravo", "charlie", "delta"}));
+  combo.AddItem("ALPHA");
+  EXPECT_EQ(combo.NewIndex(), 1);
+}
+
+struct FindCase {
+  const char* text;
+  int start;
+  int found;
+};
+
+class FindExactTest : public ListControlsTest, public ::testing::WithParamInterface<FindCase> {};
+
+TEST_P(FindExactTest, FindsExactTextIgnoringCase) {
+  for (const char* item : {"Motor", "Pumpe", "motor", "Ventil"})
+    list.AddItem(item);
+  EXPECT_EQ(list.FindExact(GetParam().text, GetParam().start), GetParam().found);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FindExactTest,
+                         ::testing::Values(FindCase{"MOTOR", -1, 0}, FindCase{"motor", 0, 2},
+                                           FindCase{"motor", 2, 0}, FindCase{"ventil", -1, 3},
+                                           FindCase{"Mot", -1, -1}, FindCase{"", -1, -1}));
+
+TEST_F(ListControlsTest, ClearEmptiesTheListAndTheChoice) {
+  for (const char* item : {"a", "b"})
+    combo.AddItem(item);
+  combo.SetListIndex(1);
+  int clicks = 0;
+  combo.OnClick += [&] { ++clicks; };
+  combo.Clear();
+  EXPECT_EQ(combo.ListCount(), 0);
+  EXPECT_EQ(combo.ListIndex(), -1);
+  EXPECT_EQ(combo.Text(), "");
+  EXPECT_EQ(clicks, 0);
+  list.AddItem("x");
+  list.SetListIndex(0);
+  list.Clear();
+  EXPECT_EQ(list.ListIndex(), -1);
+  EXPECT_EQ(list.Text(), "");
+}
+
+TEST_F(ListControlsTest, ListIndexOutOfRangeThrows) {
+  list.AddItem("a");
+  EXPECT_THROW(list.SetListIndex(1), std::out_of_range);
+  EXPECT_THROW(combo.SetListIndex(-2), std::out_of_range);
+}
+
+TEST_F(ListControlsTest, RemovingItemsKeepsTheChosenItem) {
+  for (const char* item : {"a", "b", "c"})
+    list.AddItem(item);
+  list.SetListIndex(2);
+  list.RemoveItem(0);
+  EXPECT_EQ(list.ListIndex(), 1);
+  EXPECT_EQ(list.Text(), "c");
+  list.RemoveItem(1);
+  EXPECT_EQ(list.ListIndex(), -1);
+}
+
+TEST_F(ListControlsTest, DropDownListTextChoosesTheItem) {
+  combo.SetStyle(ComboStyle::kDropDownList);
+  for (const char* item : {"Bit", "Byte"})
+    combo.AddItem(item);
+  int clicks = 0;
+  combo.OnClick += [&] { ++clicks; };
+  combo.SetText("byte");
+  EXPECT_EQ(combo.ListIndex(), 1);
+  EXPECT_EQ(combo.Text(), "Byte");
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ListControlsTest, TypingIntoComboEditFieldRaisesChangeAndClearsTheChoice) {
+  for (const char* item : {"one", "two"})
+    combo.AddItem(item);
+  form.Show();
+  combo.SetListIndex(0);
+  int changes = 0;
+  combo.OnChange += [&] { ++changes; };
+  rt.Drive(form).Type("cbo", "x");
+  EXPECT_EQ(combo.Text(), "x");
+  EXPECT_EQ(combo.ListIndex(), -1);
+  EXPECT_EQ(changes, 1);
+}
+
+TEST_F(ListControlsTest, MultiSelectListTracksEachItem) {
+  list.SetMultiSelect(MultiSelect::kSimple);
+  for (const char* item : {"a", "b", "c"})
+    list.AddItem(item);
+  form.Show();
+  rt.Drive(form).Pick("lst", 0).Pick("lst", 2);
+  EXPECT_TRUE(list.Selected(0));
+  EXPECT_FALSE(list.Selected(1));
+  EXPECT_EQ(list.SelCount(), 2);
+  rt.Drive(form).Pick("lst", 0);
+  EXPECT_EQ(list.SelCount(), 1);
+}
+
+TEST_F(ListControlsTest, UserPickAlwaysFiresClick) {
+  for (const char* item : {"a", "b"})
+    list.AddItem(item);
+  form.Show();
+  int clicks = 0;
+  list.OnClick += [&] { ++clicks; };
+  rt.Drive(form).Pick("lst", 1).PickText("lst", "b");
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(list.ListIndex(), 1);
+}
+
+}  // namespace
+}  // namespace ve::platform
