@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/forms/form.h"
+
 namespace ve::platform {
 
 void Tool::RemoveItem(int position) {
@@ -73,6 +75,14 @@ int ToolBar::BandsHeight() const {
       height += kBandHeight;
   }
   return height;
+}
+
+bool ToolBar::PopupMenu(const std::string& band) {
+  Band* popup = FindBand(band);
+  if (popup == nullptr)
+    return false;
+  Parent().Runtime().ShowPopup(*this, *popup);
+  return true;
 }
 
 namespace {

@@ -93,6 +93,9 @@ class ToolBar : public Control {
   int BandsHeight() const;
   // Redraw after tools were changed from code.
   void Refresh() { Changed(Property::kOther); }
+  // Shows the popup band of that name at the mouse pointer through the form's runtime; the
+  // chosen tool's OnToolClick is raised before it returns. False when there is no such band.
+  bool PopupMenu(const std::string& band);
 
   Event<Tool&> OnToolClick;
   Event<Tool&> OnComboChange;   // the user changed a combo tool's text
