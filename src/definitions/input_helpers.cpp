@@ -2,6 +2,10 @@
 
 #include <cstddef>
 
+#include "platform/forms/list_controls.h"
+#include "platform/forms/text_box.h"
+#include "shell/text/get_text.h"
+
 namespace ve::definitions {
 namespace {
 
@@ -52,6 +56,29 @@ bool Accepts(char keyClass, char c, std::string_view text) {
 }
 
 }  // namespace
+
+namespace {
+
+template <typename List>
+void Fill(List& list, int first, int count, std::int32_t lcid) {
+  list.Clear();
+  for (int k = 0; k < count; ++k)
+    list.AddItem(shell::GetText(lcid, first + k));
+}
+
+}  // namespace
+
+int PruefeTaste(const platform::TextBox& box, int keyAscii) {
+  return PruefeTaste(box.Tag(), box.SelStart(), box.Text(), keyAscii);
+}
+
+void FuelleCombo(platform::ComboBox& list, int first, int count, std::int32_t lcid) {
+  Fill(list, first, count, lcid);
+}
+
+void FuelleCombo(platform::ListBox& list, int first, int count, std::int32_t lcid) {
+  Fill(list, first, count, lcid);
+}
 
 int PruefeTaste(std::string_view tag, int selStart, std::string_view text, int keyAscii) {
   if (keyAscii == kBackspace)

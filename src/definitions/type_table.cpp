@@ -2,7 +2,12 @@
 
 #include <string>
 
+// forms_runtime.h uses ShowMode without including its header.
+#include "platform/forms/types.h"
+
+#include "platform/forms/forms_runtime.h"
 #include "platform/text/text_control.h"
+#include "shell/text/get_text.h"
 
 namespace ve::definitions {
 namespace {
@@ -106,8 +111,9 @@ void ZeigeObjektDialog(DefinitionExchange& exchange, const TypeTable& table,
       ObjectDialog* dialog = SucheTypCode(table, exchange, g, i) ? table.gfrmDialog[g][i] : nullptr;
       if (dialog != nullptr) {
         dialog->ShowModal(exchange);
-      } else if (host.showExclamation) {
-        host.showExclamation(kUnknownDefinitionMessage);
+      } else if (host.runtime != nullptr) {
+        host.runtime->MsgBox(shell::GetText(host.lcid, kUnknownDefinitionMessage),
+                             platform::MsgButtons::kOk, platform::MsgIcon::kExclamation);
       }
       break;
     }

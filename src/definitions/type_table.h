@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-#include <functional>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <span>
@@ -12,8 +12,9 @@
 #include "definitions/object_dialog.h"
 
 namespace ve::platform {
+class FormsRuntime;
 class TextControl;
-}
+}  // namespace ve::platform
 
 namespace ve::definitions {
 
@@ -74,8 +75,9 @@ void MarkiereDefinition(DefinitionExchange& exchange, platform::TextControl& doc
 struct ObjectDialogHost {
   // The new-object chooser; nullptr when there is none.
   ObjectDialog* chooser = nullptr;
-  // Shows a message text id in an exclamation box without a title of its own.
-  std::function<void(int textId)> showExclamation;
+  // Where the message for a definition without a dialog is shown, in the language lcid.
+  platform::FormsRuntime* runtime = nullptr;
+  std::int32_t lcid = 1031;
 };
 
 // Opens the dialog for the state MarkiereDefinition left: the selected definition's dialog
