@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <span>
@@ -78,6 +79,9 @@ struct ObjectDialogHost {
   // Where the message for a definition without a dialog is shown, in the language lcid.
   platform::FormsRuntime* runtime = nullptr;
   std::int32_t lcid = 1031;
+  // When set, shows that message (a text id, exclamation box without a title of its own) in
+  // place of the runtime.
+  std::function<void(int textId)> showExclamation;
 };
 
 // Opens the dialog for the state MarkiereDefinition left: the selected definition's dialog

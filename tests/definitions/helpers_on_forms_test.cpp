@@ -1,0 +1,127 @@
+// The input helpers and the edit command's message on the forms model.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "definitions/input_helpers.h"
+#include "definitions/type_table.h"
+#include "platform/clipboard.h"
+#include "platform/forms/form.h"
+#include "platform/headless/headless_runtime.h"
+#include "platform/text/buffer_text_control.h"
+
+namespace ve::definitions {
+namespace {
+
+std::vector<std::string> Items(const platform::ComboBox& combo) {
+  std::vector<std::string> items;
+  for (int k = 0; k < combo.ListCount(); ++k)
+    items.push_back(combo.List(k));
+  return items;
+}
+
+class OnForms : public ::testing::Test {
+ protected:
+  platform::HeadlessRuntime runtime;
+  platform::Form form{runtime, "FTest"};
+};
+
+TEST_F(OnForms, FuelleComboReplacesTheItemsByTheTextRange) {
+  auto& combo = form.Add<platform::ComboBox>("cboDO", 6);
+  combo.AddItem("alt");
+  FuelleCombo(combo, 3430, 4, 1031);
+  EXPECT_EQ(Items(combo), (std::vector<std::string>{"Nur lesen", "Nur schreiben", "Kombiniert",
+                                                    "1 x lesen, dann schreiben"}));
+  FuelleCombo(combo, 3430, 2, 1033);
+  EXPECT_EQ(Items(combo), (std::vector<std::string>{"Read Only", "Write Only"}));
+
+  auto& list = form.Add<platform::ListBox>("lstDOGruppe");
+  FuelleCombo(list, 30, 5, 1031);
+  ASSERT_EQ(list.ListCount(), 5);
+  EXPECT_EQ(list.List(0), "Struktur");
+  EXPECT_EQ(list.List(4), "Diverse");
+  FuelleCombo(list, 30, 0, 1031);
+  EXPECT_EQ(list.ListCount(), 0);
+}
+
+TEST_F(OnForms, PruefeTasteReadsTagSelectionAndTextOfTheBox) {
+  auto& box = form.Add<platform::TextBox>("txtDO", 4);
+  box.SetTag("9");
+  EXPECT_EQ(PruefeTaste(box, '5'), '5');
+  EXPECT_EQ(PruefeTaste(box, 'a'), 0);
+  EXPECT_EQ(PruefeTaste(box, 8), 8);
+  EXPECT_EQ(PruefeTaste(box, 22), 0);
+
+  box.SetTag("p");
+  box.SetText("C:");
+  EXPECT_EQ(PruefeTaste(box, ':'), 0);
+  box.SetText("C");
+  EXPECT_EQ(PruefeTaste(box, ':'), ':');
+
+  box.SetTag("9a9");
+  box.SetText("1x");
+  box.SetSelStart(1);
+  EXPECT_EQ(PruefeTaste(box, 'x'), 'x');
+  EXPECT_EQ(PruefeTaste(box, '1'), '1');
+  box.SetSelStart(0);
+  EXPECT_EQ(PruefeTaste(box, 'x'), 0);
+  box.SetText("1x2");
+  box.SetSelStart(3);
+  EXPECT_EQ(PruefeTaste(box, '3'), 0);
+}
+
+TEST(EditCommand, UnknownTypeCodeShowsMessage2503AndKeepsTheSelection) {
+  platform::HeadlessRuntime runtime;
+  runtime.SetApplicationTitle("Variablen-Editor");
+  runtime.AnswerMessageBox(platform::MsgResult::kOk);
+  platform::MemoryClipboard clipboard;
+  platform::BufferTextControl document(clipboard);
+  document.SetText("$X1 Fremd #\r\n");
+  TypeTable table;
+  InitTypTabelle(table, DialogRegistry());
+  DefinitionExchange exchange;
+  MarkiereDefinition(exchange, document);
+  ASSERT_EQ(exchange.giAuswahl, Auswahl::kDefinition);
+
+  ZeigeObjektDialog(
+      exchange, table, document,
+      ObjectDialogHost{
+          .chooser = nullptr, .runtime = &runtime, .lcid = 1031, .showExclamation = {}});
+
+  ASSERT_EQ(runtime.MessageBoxes().size(), 1u);
+  const auto& box = runtime.MessageBoxes().front();
+  EXPECT_EQ(box.request.text, "Objektdefinition ist nicht bekannt!");
+  EXPECT_EQ(box.request.icon, platform::MsgIcon::kExclamation);
+  EXPECT_EQ(box.title, "Variablen-Editor");
+  EXPECT_EQ(exchange.goDokument, &document);
+  EXPECT_EQ(exchange.gsDefinition, "$X1 Fremd #\r\n");
+  std::string selected;
+  document.GetSelectedText(selected);
+  EXPECT_EQ(selected, "$X1 Fremd #\r\n");
+  runtime.Verify();
+}
+
+TEST(EditCommand, NothingHappensOutsideADefinition) {
+  platform::HeadlessRuntime runtime;
+  platform::MemoryClipboard clipboard;
+  platform::BufferTextControl document(clipboard);
+  document.SetText("Text\r\n");
+  TypeTable table;
+  InitTypTabelle(table, DialogRegistry());
+  DefinitionExchange exchange;
+  exchange.gsDefinition = "vorher";
+  MarkiereDefinition(exchange, document);
+  ZeigeObjektDialog(
+      exchange, table, document,
+      ObjectDialogHost{
+          .chooser = nullptr, .runtime = &runtime, .lcid = 1031, .showExclamation = {}});
+  EXPECT_EQ(exchange.giAuswahl, Auswahl::kNone);
+  EXPECT_EQ(exchange.gsDefinition, "vorher");
+  EXPECT_TRUE(runtime.MessageBoxes().empty());
+  runtime.Verify();
+}
+
+}  // namespace
+}  // namespace ve::definitions
