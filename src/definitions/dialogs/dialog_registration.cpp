@@ -1,0 +1,35 @@
+#include "definitions/dialogs/dialog_registration.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "definitions/dialogs/formula_dialogs.h"
+#include "definitions/dialogs/new_object_chooser.h"
+#include "definitions/dialogs/object_dialog_form.h"
+
+namespace ve::definitions::dialogs {
+namespace {
+
+void RegisterSpec(DialogRegistry& registry, std::string formName, std::function<DialogSpec()> spec,
+                  const DialogEnvironment& environment) {
+  registry.Register(std::move(formName),
+                    [spec = std::move(spec), environment](const DialogForm& form) {
+                      return std::make_unique<ObjectDialogForm>(form, spec(), environment);
+                    });
+}
+
+}  // namespace
+
+void RegisterObjectDialogs(DialogRegistry& registry, const DialogEnvironment& environment) {
+  RegisterSpec(registry, "FDOForAllgemein", FormulaDialog, environment);
+  RegisterSpec(registry, "FDOForBedingung", ConditionDialog, environment);
+  RegisterSpec(registry, "FDOForSprungobjekt", JumpDialog, environment);
+}
+
+std::unique_ptr<ObjectDialog> CreateNewObjectChooser(const TypeTable& table,
+                                                     const DialogEnvironment& environment) {
+  return std::make_unique<NewObjectChooser>(table, environment);
+}
+
+}  // namespace ve::definitions::dialogs

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+
+#include "definitions/dialogs/dialog_environment.h"
+#include "definitions/object_dialog.h"
+#include "definitions/type_table.h"
+
+namespace ve::definitions::dialogs {
+
+// Makes every object dialog that is built known to the registry under its form name, so that
+// InitTypTabelle creates each form's single instance. Call it before InitTypTabelle; the
+// environment is copied into every dialog, so what its functions refer to must outlive the
+// type table.
+void RegisterObjectDialogs(DialogRegistry& registry, const DialogEnvironment& environment);
+
+// The new-object chooser FDOneu over a filled type table (which must outlive it). Hand it to
+// ZeigeObjektDialog as ObjectDialogHost::chooser and show it for the insert command.
+std::unique_ptr<ObjectDialog> CreateNewObjectChooser(const TypeTable& table,
+                                                     const DialogEnvironment& environment);
+
+}  // namespace ve::definitions::dialogs
