@@ -27,7 +27,7 @@ class DialogFixture : public ::testing::Test {
     DialogRegistry registry;
     RegisterObjectDialogs(registry, environment);
     InitTypTabelle(table, registry);
-    chooser = CreateNewObjectChooser(table, environment);
+    chooser = &InstallNewObjectChooser(table, environment);
   }
   void TearDown() override { runtime.Verify(); }
 
@@ -39,7 +39,7 @@ class DialogFixture : public ::testing::Test {
     ZeigeObjektDialog(
         exchange, table, document,
         ObjectDialogHost{
-            .chooser = chooser.get(), .runtime = &runtime, .lcid = lcid, .showExclamation = {}});
+            .chooser = chooser, .runtime = &runtime, .lcid = lcid, .showExclamation = {}});
   }
 
   // Runs the next modal form of that name with the script.
@@ -60,7 +60,7 @@ class DialogFixture : public ::testing::Test {
   DialogEnvironment environment{&runtime, [this] { return lcid; }, [this] { return objectFormat; },
                                 [this] { return editorInterface; }};
   TypeTable table;
-  std::unique_ptr<ObjectDialog> chooser;
+  ObjectDialog* chooser = nullptr;
 };
 
 inline std::string Blanks(int count) {

@@ -366,8 +366,9 @@ TEST_F(DialogFixture, EveryDialogDeclaresASoundLayout) {
     EXPECT_EQ(platform::LayoutProblems(*form), std::vector<std::string>()) << name;
     ++dialogs;
   }
-  EXPECT_GE(dialogs, 3);
-  auto* form = dynamic_cast<platform::Form*>(chooser.get());
+  EXPECT_GE(dialogs, 4);
+  EXPECT_EQ(table.dialogs.at("FDOneu").get(), chooser);
+  auto* form = dynamic_cast<platform::Form*>(chooser);
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(platform::LayoutProblems(*form), std::vector<std::string>());
 }

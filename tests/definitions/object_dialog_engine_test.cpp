@@ -15,6 +15,7 @@ namespace {
 
 using platform::ComboBox;
 using platform::FormDriver;
+using platform::kNoIndex;
 using platform::TextBox;
 
 // A standard structure: head B, address, line break, count, access mode, scan cycle.
@@ -90,6 +91,40 @@ DialogSpec Word() {
   return spec;
 }
 
+// Addresses on the pages of a tabbed control, one line each: the shape of a multiplex
+// structure, with four addresses.
+DialogSpec Addresses() {
+  DialogSpec spec;
+  spec.head = Head::kB;
+  spec.rows = {Required(4, 32).Label(1113).Keys("a")};
+  for (int k = 0; k < 4; ++k) {
+    FieldRow address = Quoted(0, 98).Keys("?").MultiLine();
+    address.In({"txtDO16", k}).Inside({"tabAdresse", kNoIndex}, k);
+    spec.rows.push_back(LineBreak());
+    spec.rows.push_back(std::move(address));
+  }
+  spec.rows.push_back(Integer(5, 5, 1, "1", 0, 32767).Label(1107).Keys("9"));
+  spec.hooks.containers = [](ObjectDialogForm& form) {
+    auto& tabs = form.Add<platform::TabbedPages>("tabAdresse", platform::kNoIndex,
+                                                 &form.Get<platform::Frame>({"fraDO", 1}));
+    tabs.SetTabs(4);
+    for (int k = 0; k < 4; ++k)
+      tabs.SetTabCaption(k, std::to_string(k));
+  };
+  spec.hooks.fieldsLayout = [](const ObjectDialogForm& form) {
+    std::vector<platform::LayoutItem> pages;
+    for (int k = 0; k < 4; ++k)
+      pages.push_back(platform::Page(k, {form.FieldItem({"txtDO16", k})}));
+    return std::vector<platform::LayoutItem>{form.FieldItem({"txtDO", 1}),
+                                             form.FieldItem({"cboDO", 3}),
+                                             platform::Tabs("tabAdresse", std::move(pages)),
+                                             form.FieldItem({"txtDO", 4}),
+                                             form.FieldItem({"txtDO", 5}),
+                                             form.FieldItem({"txtDO", 2})};
+  };
+  return spec;
+}
+
 class EngineFixture : public DialogFixture {
  protected:
   // Shows a dialog of the spec on the definition, which stands selected above an empty line of
@@ -116,6 +151,7 @@ class EngineFixture : public DialogFixture {
   const DialogForm structure{"FDOTrbStandard", 1024, 1110, {"T0"}};
   const DialogForm digital{"FDOExtDigital", 1048, 1710, {"E0"}};
   const DialogForm word{"FDOVarWort", 1046, 1220, {"V1", "V8"}};
+  const DialogForm multiplex{"FDOTrbMultiplex", 1023, 1140, {"T5"}};
 };
 
 // The interface is read whenever the definition holds fields, so a Name that falls back to its
@@ -235,9 +271,22 @@ TEST_F(EngineFixture, RequiredFieldsAreReportedInWritingOrder) {
   EXPECT_EQ(Text(), "\r\nEnde\r\n");
 }
 
+TEST_F(EngineFixture, RowsOnTabbedPagesAreReadAndWrittenInOrder) {
+  Edit(multiplex, Addresses(), "$T5 M1 \"\" 0 Quelle \"A0\" \"A1\" \"\" \"A3\" 2 #",
+       [](FormDriver& d) {
+         EXPECT_EQ(d.Get<TextBox>({"txtDO16", 1}).Text(), "A1");
+         EXPECT_EQ(d.Get<TextBox>({"txtDO16", 3}).Text(), "A3");
+         EXPECT_EQ(d.Get<TextBox>({"txtDO", 5}).Text(), "2");
+         d.SelectTab("tabAdresse", 2).Type({"txtDO16", 2}, "A2");
+         EXPECT_TRUE(dynamic_cast<ObjectDialogForm&>(d.form()).mbGeaendert);
+         d.Click("cmdOk");
+       });
+  EXPECT_EQ(Written(), "$T5 M1 \"\" 0 Quelle \"A0\" \"A1\" \"A2\" \"A3\" 2 #\r\n\r\n");
+}
+
 TEST_F(EngineFixture, DialogsWithExtraControlsDeclareASoundLayout) {
   for (auto [form, spec] : {std::pair{digital, DirectDigital()}, std::pair{word, Word()},
-                            std::pair{structure, Structure()}}) {
+                            std::pair{structure, Structure()}, std::pair{multiplex, Addresses()}}) {
     ObjectDialogForm built(form, spec, environment);
     EXPECT_EQ(platform::LayoutProblems(built), std::vector<std::string>()) << form.name;
   }

@@ -32,4 +32,10 @@ std::unique_ptr<ObjectDialog> CreateNewObjectChooser(const TypeTable& table,
   return std::make_unique<NewObjectChooser>(table, environment);
 }
 
+ObjectDialog& InstallNewObjectChooser(TypeTable& table, const DialogEnvironment& environment) {
+  auto& slot = table.dialogs[kNewObjectChooserName];
+  slot = CreateNewObjectChooser(table, environment);
+  return *slot;
+}
+
 }  // namespace ve::definitions::dialogs

@@ -19,4 +19,21 @@ void RegisterObjectDialogs(DialogRegistry& registry, const DialogEnvironment& en
 std::unique_ptr<ObjectDialog> CreateNewObjectChooser(const TypeTable& table,
                                                      const DialogEnvironment& environment);
 
+// Form name of the chooser among the table's dialog instances.
+inline constexpr const char* kNewObjectChooserName = "FDOneu";
+
+// Creates the chooser and keeps it with the table's dialog instances under "FDOneu", where the
+// editor's commands look for it, so it lives as long as the table. Call it once, after
+// InitTypTabelle.
+//
+// Start-up, in the add-in's constructor:
+//   DialogEnvironment env{ctx.runtime, [&ctx] { return ctx.gLCID; },
+//                         [&] { return <ObjectFormat of the settings object>; },
+//                         [&ctx] { return <mnInterface of the editor window, -1 without>; }};
+//   DialogRegistry registry;
+//   RegisterObjectDialogs(registry, env);
+//   InitTypTabelle(ctx.types, registry);
+//   InstallNewObjectChooser(ctx.types, env);
+ObjectDialog& InstallNewObjectChooser(TypeTable& table, const DialogEnvironment& environment);
+
 }  // namespace ve::definitions::dialogs

@@ -49,6 +49,9 @@ struct FieldRow {
   bool countUp = false;        // Insert counts the text's trailing number up
   bool interfaceCode = false;  // the interface field: codes converted to combo items
   std::string literal;         // kLiteral: the text appended
+  // Where the control and its label stand, and the page when the container has pages.
+  platform::ControlRef container{"fraDO", 1};
+  int page = -1;
   // Optional conversions between the text read or written and what the box shows.
   std::function<std::string(const std::string& read)> toBox;
   std::function<std::string(const std::string& box)> fromBox;
@@ -95,6 +98,12 @@ struct FieldRow {
     ref = std::move(other);
     return *this;
   }
+  // Puts the control (and its label) into another container, made by the containers hook.
+  FieldRow& Inside(platform::ControlRef other, int onPage = -1) {
+    container = std::move(other);
+    page = onPage;
+    return *this;
+  }
   FieldRow& Convert(std::function<std::string(const std::string&)> read,
                     std::function<std::string(const std::string&)> write) {
     toBox = std::move(read);
@@ -136,6 +145,9 @@ std::vector<FieldRow> HeadRows(Head head);
 
 // What a dialog does beyond its table. Every hook is optional.
 struct DialogHooks {
+  // In the constructor, before the fields' controls: add the containers that rows name besides
+  // the fields frame fraDO(1) (a tabbed control, a frame of its own).
+  std::function<void(ObjectDialogForm&)> containers;
   // In the constructor, after the table's controls: add further controls (check boxes, labels,
   // buttons) and connect their handlers.
   std::function<void(ObjectDialogForm&)> build;

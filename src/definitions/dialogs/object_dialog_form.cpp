@@ -99,6 +99,8 @@ std::vector<ControlRef> ObjectDialogForm::ScreenOrder() const {
 
 void ObjectDialogForm::AddControls() {
   Add<platform::Frame>("fraDO", 1);
+  if (spec_.hooks.containers)
+    spec_.hooks.containers(*this);
   for (const ControlRef& ref : ScreenOrder())
     AddField(*RowOf(ref));
 
@@ -127,16 +129,20 @@ void ObjectDialogForm::AddControls() {
 }
 
 void ObjectDialogForm::AddField(const FieldRow& row) {
-  platform::Control* frame = &Get<platform::Frame>({"fraDO", 1});
+  platform::Control* frame = Find(row.container);
+  if (frame == nullptr)
+    throw std::logic_error("no container " + row.container.ToString() + " for " +
+                           row.ref.ToString());
+  const int page = row.page;
   if (row.HasLabel()) {
-    auto& label = Add<platform::Label>("lblDO", row.ref.index, frame);
+    auto& label = Add<platform::Label>("lblDO", row.ref.index, frame, page);
     label.SetTag(std::to_string(row.labelId));
     label.SetVisible(row.visible);
   }
   platform::Control* control = nullptr;
   switch (row.control) {
     case FieldControl::kTextBox: {
-      auto& box = Add<platform::TextBox>(row.ref.name, row.ref.index, frame);
+      auto& box = Add<platform::TextBox>(row.ref.name, row.ref.index, frame, page);
       box.SetTag(row.keyClass);
       box.SetMaxLength(row.maxLength >= 0 ? row.maxLength : row.width);
       box.SetMultiLine(row.multiLine);
@@ -147,7 +153,7 @@ void ObjectDialogForm::AddField(const FieldRow& row) {
       break;
     }
     case FieldControl::kComboBox: {
-      auto& combo = Add<platform::ComboBox>(row.ref.name, row.ref.index, frame);
+      auto& combo = Add<platform::ComboBox>(row.ref.name, row.ref.index, frame, page);
       combo.SetStyle(platform::ComboStyle::kDropDownList);
       if (spec_.comboSetsChanged)
         combo.OnClick += [this] { mbGeaendert = true; };
@@ -155,7 +161,7 @@ void ObjectDialogForm::AddField(const FieldRow& row) {
       break;
     }
     case FieldControl::kCheckBox: {
-      auto& check = Add<platform::CheckBox>(row.ref.name, row.ref.index, frame);
+      auto& check = Add<platform::CheckBox>(row.ref.name, row.ref.index, frame, page);
       if (row.captionId != 0)
         check.SetTag(std::to_string(row.captionId));
       control = &check;
