@@ -11,15 +11,6 @@ long NextHandle() {
   return next.fetch_add(0x10);
 }
 
-// The nearest tabbed control that holds control (or is it).
-TabbedPages* EnclosingTabs(Control* control) {
-  for (Control* c = control; c != nullptr; c = c->Container()) {
-    if (auto* tabs = dynamic_cast<TabbedPages*>(c))
-      return tabs;
-  }
-  return nullptr;
-}
-
 bool TabBefore(const Control* a, const Control* b, const std::vector<Control*>& order) {
   if (a->TabIndex() != b->TabIndex())
     return a->TabIndex() < b->TabIndex();
@@ -122,6 +113,13 @@ void Form::SetWindowState(WindowState state) {
 void Form::SetFrameInsets(int width, int height) {
   props_.inset_width = std::max(0, width);
   props_.inset_height = std::max(0, height);
+}
+
+void Form::SetWindowStyle(long style) {
+  if (style == props_.window_style)
+    return;
+  props_.window_style = style;
+  FormChanged(Property::kOther);
 }
 
 long Form::SetParentHandle(long handle) {
@@ -404,7 +402,7 @@ bool Form::UserKey(int key, int shift_mask) {
   } else if (key == keys::kF1 && shift_mask == shift::kNone) {
     OpenHelp();
   } else if (key == keys::kTab) {
-    TabbedPages* tabs = ctrl ? EnclosingTabs(active_) : nullptr;
+    auto* tabs = ctrl ? dynamic_cast<TabbedPages*>(active_) : nullptr;
     if (tabs != nullptr) {
       tabs->SetTab(tabs->NextAvailableTab(shifted ? -1 : 1));
     } else {

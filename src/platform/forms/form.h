@@ -102,6 +102,9 @@ class Form {
   // The native window this form lives in (0: the desktop); returns the former one.
   long ParentHandle() const { return props_.parent_handle; }
   long SetParentHandle(long handle);
+  // Window style bits (window_style::kChild, kPopup); a child window stays inside its parent.
+  long WindowStyle() const { return props_.window_style; }
+  void SetWindowStyle(long style);
   // A number that identifies this form's window while the program runs.
   long Handle() const { return handle_; }
 
@@ -256,6 +259,7 @@ class Form {
     int inset_height = 31;
     WindowState window_state = WindowState::kNormal;
     long parent_handle = 0;
+    long window_style = 0;
   };
 
   FormsRuntime& runtime_;

@@ -29,6 +29,22 @@ class ToolBar;
 // - ShowPopup shows a popup band at the mouse pointer and, before it returns, raises the
 //   tool click of the chosen tool (nothing when dismissed).
 // - DoEvents handles pending window events once (painting, input, due timers) and returns.
+// - The runtime outlives every form that uses it (forms tell it when they are destroyed).
+//
+// Rendering contract, common to every form and control (each control's header adds its own
+// part, layout.h the placement, tool_bar.h the bands, message_box.h the message boxes):
+// - Draw from the model only: a form's window from Form (caption, border, menu bar, docked
+//   tool bar bands, then its layout), each control from its properties while it is
+//   effectively visible, greyed while not effectively enabled. Texts in the model are
+//   Windows-1252 bytes; convert them for display and convert input back.
+// - Redraw what Form::OnChanged names (control nullptr: the form itself); Property::kRepaint
+//   asks for an immediate repaint, since the program may not yield for a while.
+// - Forward every user action to the form's User* operations and the tool bar's User*
+//   operations and never change the model yourself: each key press to Form::UserKey, then
+//   the printable character it produced to Form::UserChar; clicks, picks, pastes, selections,
+//   focus changes, tab and menu choices, the close box and size changes to their operations.
+// - Show the focus on Form::ActiveControl(); when an operation moves it, follow the model.
+// - While a form runs modally, the other windows of the program take no input.
 class FormsRuntime {
  public:
   virtual ~FormsRuntime() = default;

@@ -121,40 +121,73 @@ bool PlacedByLayout(const Control& control) {
   return true;
 }
 
-void CheckElement(const Form& form, const LayoutItem& item, const Control* frame,
+// Checks that each element names a control of the right kind and that each placed control
+// stands in the container (and tab page) whose element holds it.
+void CheckElement(const Form& form, const LayoutItem& item, const Control* container, int page,
                   std::vector<std::string>& problems) {
   using Kind = LayoutItem::Kind;
-  if (item.kind == Kind::kTabs) {
-    for (const LayoutItem& child : item.children) {
-      if (child.kind != Kind::kPage) {
-        problems.push_back("tabs " + item.control.ToString() + " hold an element that is no page");
+  auto check_container = [&](const ControlRef& ref) {
+    const Control* c = form.Find(ref);
+    if (c == nullptr)
+      return;
+    if (c->Container() != container || (page >= 0 && c->Page() != page)) {
+      std::string where =
+          container == nullptr ? std::string("the form") : container->Ref().ToString();
+      if (page >= 0)
+        where += " page " + std::to_string(page);
+      problems.push_back("control " + ref.ToString() + " is placed in " + where +
+                         " but stands in another container");
+    }
+  };
+  switch (item.kind) {
+    case Kind::kControl:
+    case Kind::kFill:
+      check_container(item.control);
+      break;
+    case Kind::kField:
+      check_container(item.label);
+      check_container(item.control);
+      break;
+    case Kind::kFrame: {
+      check_container(item.control);
+      const Control* frame = form.Find(item.control);
+      if (frame != nullptr && frame->Kind() != ControlKind::kFrame) {
+        problems.push_back(item.control.ToString() + " is not a frame");
       }
+      for (const LayoutItem& child : item.children)
+        CheckElement(form, child, frame, -1, problems);
+      return;
     }
-  }
-  if (item.kind == Kind::kPage && frame != nullptr && frame->Kind() == ControlKind::kTabbedPages) {
-    const auto* tabs = static_cast<const TabbedPages*>(frame);
-    if (item.page < 0 || item.page >= tabs->Tabs()) {
-      problems.push_back("tabs " + tabs->Ref().ToString() + " have no page " +
-                         std::to_string(item.page));
+    case Kind::kTabs: {
+      check_container(item.control);
+      const Control* c = form.Find(item.control);
+      const auto* tabs = dynamic_cast<const TabbedPages*>(c);
+      if (c != nullptr && tabs == nullptr) {
+        problems.push_back(item.control.ToString() + " is not a tabbed control");
+      }
+      for (const LayoutItem& child : item.children) {
+        if (child.kind != Kind::kPage) {
+          problems.push_back("tabs " + item.control.ToString() +
+                             " hold an element that is no page");
+          continue;
+        }
+        if (tabs != nullptr && (child.page < 0 || child.page >= tabs->Tabs())) {
+          problems.push_back("tabs " + item.control.ToString() + " have no page " +
+                             std::to_string(child.page));
+        }
+        for (const LayoutItem& grandchild : child.children)
+          CheckElement(form, grandchild, c, child.page, problems);
+      }
+      return;
     }
+    case Kind::kPage:
+      problems.push_back("page " + std::to_string(item.page) + " outside a tabs element");
+      break;
+    default:
+      break;
   }
-  if (item.kind == Kind::kFrame) {
-    const Control* c = form.Find(item.control);
-    if (c != nullptr && c->Kind() != ControlKind::kFrame) {
-      problems.push_back(item.control.ToString() + " is not a frame");
-    }
-  }
-  if (item.kind == Kind::kTabs) {
-    const Control* c = form.Find(item.control);
-    if (c != nullptr && c->Kind() != ControlKind::kTabbedPages) {
-      problems.push_back(item.control.ToString() + " is not a tabbed control");
-    }
-  }
-  const Control* inner = frame;
-  if (item.kind == Kind::kFrame || item.kind == Kind::kTabs)
-    inner = form.Find(item.control);
   for (const LayoutItem& child : item.children)
-    CheckElement(form, child, inner, problems);
+    CheckElement(form, child, container, page, problems);
 }
 
 }  // namespace
@@ -179,7 +212,7 @@ std::vector<std::string> LayoutProblems(const Form& form) {
       problems.push_back("control " + control->Ref().ToString() + " is not placed");
     }
   }
-  CheckElement(form, form.Layout(), nullptr, problems);
+  CheckElement(form, form.Layout(), nullptr, -1, problems);
   return problems;
 }
 

@@ -32,7 +32,12 @@ class Form;
 // - Fill: the control takes all spare room in both directions (a document or log window).
 // Controls that are not visible leave no gap. Menus, timers, image lists and tool bars are not
 // placed by the layout (menu bar and docked bands go above it); controls inside a picture box
-// are placed by their own geometry.
+// are placed by their own geometry, and a docked picture box (Align) takes the full width or
+// height of its edge with its own Height or Width across it.
+// The layout decides where its controls stand; their Left/Top/Width/Height are not used for
+// them. The window opens at the form's Width and Height (grown when the layout needs more
+// room, reported through Form::UserResize) and lays out again on every size change.
+// LayoutProblems lists what a renderer could not honour; a form's test should expect none.
 struct LayoutItem {
   enum class Kind {
     kControl,

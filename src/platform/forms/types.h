@@ -57,6 +57,12 @@ enum class BorderStyle {
   kSizableToolWindow = 5,
 };
 
+// Style bits of a form's window, as the program reads and writes them.
+namespace window_style {
+inline constexpr long kChild = 0x40000000L;
+inline constexpr long kPopup = 0x80000000L;
+}  // namespace window_style
+
 enum class Alignment { kLeft = 0, kRight = 1, kCenter = 2 };
 
 enum class ControlKind {
