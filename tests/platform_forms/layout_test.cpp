@@ -95,7 +95,16 @@ INSTANTIATE_TEST_SUITE_P(
         ProblemCase{"WrongContainer",
                     [](LayoutDialog& d) { d.Get<TextBox>("txtSecond").SetContainer(nullptr); },
                     "control txtSecond is placed in tabPages page 1 but stands in another "
-                    "container"}),
+                    "container"},
+        ProblemCase{"OtherFrame",
+                    [](LayoutDialog& d) {
+                      auto& other = d.Add<Frame>("fraOther");
+                      d.Get<TextBox>({"txtDO", 4}).SetContainer(&other);
+                      LayoutItem layout = d.Layout();
+                      layout.children.push_back(FrameBox("fraOther", {}));
+                      d.SetLayout(layout);
+                    },
+                    "control txtDO(4) is placed in fraDO(1) but stands in another container"}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace

@@ -130,7 +130,12 @@ void CheckElement(const Form& form, const LayoutItem& item, const Control* conta
     const Control* c = form.Find(ref);
     if (c == nullptr)
       return;
-    if (c->Container() != container || (page >= 0 && c->Page() != page)) {
+    // A control of the form itself may be drawn inside a frame element; one that stands in
+    // another frame, or on other tabs or another page, would be shown where the model does
+    // not hide or disable it.
+    const bool loose_in_frame = c->Container() == nullptr && container != nullptr &&
+                                container->Kind() == ControlKind::kFrame;
+    if (!loose_in_frame && (c->Container() != container || (page >= 0 && c->Page() != page))) {
       std::string where =
           container == nullptr ? std::string("the form") : container->Ref().ToString();
       if (page >= 0)

@@ -24,6 +24,8 @@ class Form;
 //   labels up in one column, their controls in a second.
 // - Row / Column: children left to right / top to bottom with the standard spacing.
 // - Frame: the frame control's border and caption around its children (laid out as a column).
+//   Its controls should have the frame as container, so that hiding or disabling the frame
+//   hides or disables them; controls of the form itself are accepted there as well.
 // - Tabs: the tabbed control; its Page children are its pages, each laid out as a column, only
 //   the current page shown.
 // - Buttons: a column of command buttons of equal width, at the top, with the rest of the
