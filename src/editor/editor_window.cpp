@@ -274,9 +274,13 @@ void FDOEditor::ShowEditor(std::int16_t Interface) {
 }
 
 void FDOEditor::SetzeFont() {
+  // The selection is given up; the caret stays where it was.
+  int column = 0;
+  std::int32_t line = 0;
+  document_->GetCaretPos(column, line);
   document_->SelectAll();
   document_->SetFont(ctx_.editor.Settings().Font());
-  document_->SelectLines(0, 0);
+  document_->SetCaretPos(column, line);
 }
 
 void FDOEditor::SetMenu(bool& Channel) {
