@@ -280,6 +280,62 @@ TEST_P(TextControlContract, SelectLinesOverNoLinesCollapses) {
   int32_t line = -1;
   EXPECT_FALSE(control_->GetSelStart(column, line));
   EXPECT_EQ(Selected(), "");
+  ExpectCaret(0, 2);  // where the caret stood, at the end of the text
+}
+
+TEST_P(TextControlContract, SelectLinesSpansLinesAndColumnsFromTheCaret) {
+  Load("$T0 Kessel1 \"K\" 3\r\n    20 2 1 # rest\r\nab\r\n");
+  struct Case {
+    int from_column;
+    int32_t from_line;
+    int columns;
+    int32_t lines;
+    std::string selected;
+    int caret_column;
+    int32_t caret_line;
+  };
+  const std::vector<Case> cases = {
+      {0, 0, 12, 1, "$T0 Kessel1 \"K\" 3\r\n    20 2 1 #", 12, 1},  // header to "#"
+      {4, 0, 3, 0, "Kes", 7, 0},
+      {4, 0, 0, 2, "Kessel1 \"K\" 3\r\n    20 2 1 # rest\r\nab", 2, 2},  // column 4 of "ab"
+      {7, 0, -3, 0, "Kes", 4, 0},                                        // leftward
+      {2, 2, 0, -1, "  20 2 1 # rest\r\nab", 2, 1},
+      {0, 1, 99, 0, "    20 2 1 # rest", 17, 1},  // not beyond the end of the line
+      {0, 1, -5, 0, "", 0, 1},
+      {1, 2, 0, 5, "b\r\n", 0, 3},  // behind the last line: the end of the text
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "from (" << c.from_column << ", " << c.from_line << ") over "
+                                    << c.columns << " columns, " << c.lines << " lines");
+    control_->SetCaretPos(c.from_column, c.from_line);
+    control_->SelectLines(c.columns, c.lines);
+    EXPECT_EQ(Selected(), c.selected);
+    ExpectCaret(c.caret_column, c.caret_line);
+    int column = -1;
+    int32_t line = -1;
+    control_->GetSelAnchor(column, line);
+    EXPECT_EQ(column, c.from_column);
+    EXPECT_EQ(line, c.from_line);
+  }
+}
+
+TEST_P(TextControlContract, SelectLinesRestoresASavedSelection) {
+  Load("alpha beta\r\ngamma delta\r\n");
+  control_->SetCaretPos(6, 0);
+  control_->SelectLines(3, 1);  // "beta\r\ngamma d"
+  int caret_column = -1;
+  int32_t caret_line = -1;
+  int anchor_column = -1;
+  int32_t anchor_line = -1;
+  control_->GetCaretPos(caret_column, caret_line);
+  control_->GetSelAnchor(anchor_column, anchor_line);
+  const std::string saved = Selected();
+
+  control_->SetCaretPos(0, 0);
+  control_->SetCaretPos(anchor_column, anchor_line);
+  control_->SelectLines(caret_column - anchor_column, caret_line - anchor_line);
+  EXPECT_EQ(Selected(), saved);
+  ExpectCaret(caret_column, caret_line);
 }
 
 TEST_P(TextControlContract, SelectLinesUpwardStartsAtTheTop) {
@@ -368,6 +424,7 @@ TEST_P(TextControlContract, DeleteSelRemovesOnlyASelection) {
   control_->SetCaretPos(1, 0);
   control_->DeleteSel();
   EXPECT_EQ(control_->GetText(), "l0\r\nl1\r\n");
+  control_->SetCaretPos(0, 0);
   control_->SelectLines(0, 1);
   control_->DeleteSel();
   EXPECT_EQ(control_->GetText(), "l1\r\n");

@@ -259,22 +259,24 @@ void BufferTextControl::SetCaretPos(int column, int32_t line) {
   part.caret = part.anchor = PositionOf(part, column, line);
 }
 
-void BufferTextControl::SelectLines(int column, int32_t lines) {
+void BufferTextControl::SelectLines(int columns, int32_t lines) {
   Part& part = Current();
-  const size_t caret_line = part.text.LineOf(part.caret);
-  const size_t from = PositionOf(part, column, static_cast<int32_t>(caret_line));
-  size_t to = from;
-  if (lines != 0) {
-    const int64_t target = static_cast<int64_t>(caret_line) + lines;
-    if (target <= 0) {
-      to = 0;
-    } else if (static_cast<uint64_t>(target) >= part.text.LineCount()) {
-      to = part.text.size();
-    } else {
-      to = part.text.LineStart(static_cast<size_t>(target));
-    }
+  const TextBuffer& text = part.text;
+  const size_t caret_line = text.LineOf(part.caret);
+  const int64_t target = static_cast<int64_t>(caret_line) + lines;
+  size_t to = 0;
+  if (target < 0) {
+    to = 0;
+  } else if (static_cast<uint64_t>(target) >= text.LineCount()) {
+    to = text.size();
+  } else {
+    const auto line = static_cast<size_t>(target);
+    const auto caret_column = static_cast<int64_t>(part.caret - text.LineStart(caret_line));
+    const int64_t column =
+        std::clamp<int64_t>(caret_column + columns, 0, static_cast<int64_t>(text.LineLength(line)));
+    to = text.LineStart(line) + static_cast<size_t>(column);
   }
-  part.anchor = from;
+  part.anchor = part.caret;
   part.caret = to;
 }
 

@@ -43,7 +43,7 @@ class BufferTextControl final : public TextControl {
   void GetSelAnchor(int& column, int32_t& line) const override;
   bool GetSelStart(int& column, int32_t& line) const override;
   void SetCaretPos(int column, int32_t line) override;
-  void SelectLines(int column, int32_t lines) override;
+  void SelectLines(int columns, int32_t lines) override;
   int GetLineLength(int32_t line) const override;
   int GetLineText(int request, int count, std::string& buffer) const override;
   void SetRedraw(bool redraw, bool repaint, bool show_caret) override;

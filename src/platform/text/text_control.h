@@ -110,11 +110,14 @@ class TextControl {
   // end; a line behind the last goes to the end of the last line, so GetCaretPos then reports
   // that other line.
   virtual void SetCaretPos(int column, int32_t line) = 0;
-  // Selects from the given column of the caret's line to the start of the line `lines` below
-  // it, so that the whole lines and the last one's line break are selected and the caret stands
-  // behind them. Lines behind the last end the selection at the end of the text; 0 lines
-  // collapses the selection at that column; negative counts select upward.
-  virtual void SelectLines(int column, int32_t lines) = 0;
+  // Selects from the caret over `lines` lines and `columns` columns: the anchor stays where the
+  // caret is, and the caret goes `lines` lines down (up when negative) and `columns` columns to
+  // the right (left when negative) of where it stood, within that line. So (0, n) from column 0
+  // selects n whole lines with the last one's line break and leaves the caret behind them, (0, 0)
+  // collapses the selection at the caret, and (C2 - C1, L2 - L1) from (C1, L1) selects up to
+  // (C2, L2). Lines behind the last end the selection at the end of the text, lines before the
+  // first at its start.
+  virtual void SelectLines(int columns, int32_t lines) = 0;
   // Length of a line without its line break; 0 for an empty line or a line that does not exist.
   virtual int GetLineLength(int32_t line) const = 0;
   // Copies at most count bytes from the start of the caret's line (never its line break) into
