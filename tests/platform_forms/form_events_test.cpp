@@ -268,3 +268,39 @@ TEST_F(FormEventsTest, AltAccessKeyClicksTheCheckBox) {
 
 }  // namespace
 }  // namespace ve::platform
+
+namespace ve::platform {
+namespace {
+
+TEST(SpaceKeyTest, SpaceTypedOnAFocusedBoxOrButtonClicksIt) {
+  HeadlessRuntime rt;
+  testing::SampleDialog dialog(rt);
+  dialog.Show();
+  FormDriver user = rt.Drive(dialog);
+  user.Focus("chkSigned").Type(" ");
+  EXPECT_EQ(dialog.signed_box->Value(), CheckBox::kChecked);
+  user.Focus({"optMode", 1}).Type(" ");
+  EXPECT_TRUE(dialog.option_b->Value());
+  user.Focus("cmdCancel").Type(" ");
+  EXPECT_EQ(dialog.events.back(), "cmdCancel.Click");
+}
+
+TEST(SpaceKeyTest, DroppedSpaceClicksNothing) {
+  HeadlessRuntime rt;
+  testing::SampleDialog dialog(rt);
+  dialog.signed_box->OnKeyPress += [](int& key) { key = 0; };
+  dialog.Show();
+  rt.Drive(dialog).Focus("chkSigned").Type(" ");
+  EXPECT_EQ(dialog.signed_box->Value(), CheckBox::kUnchecked);
+}
+
+TEST(HideTest, HidingAnUnloadedFormLoadsNothing) {
+  HeadlessRuntime rt;
+  testing::SampleDialog dialog(rt);
+  dialog.Hide();
+  EXPECT_FALSE(dialog.IsLoaded());
+  EXPECT_TRUE(dialog.events.empty());
+}
+
+}  // namespace
+}  // namespace ve::platform

@@ -11,6 +11,7 @@ namespace ve::platform {
 //
 // Rendering contract: draw the caption (access key underlined), the default button with its
 // heavier frame, the optional picture (Style graphical); forward presses to Form::UserClick.
+// Space typed while the button has the focus presses it through Form::UserChar.
 class CommandButton : public Control {
  public:
   CommandButton(Form& form, std::string name, int index);
@@ -45,8 +46,8 @@ class CommandButton : public Control {
 // from code raises OnClick, as the user's click does; the user's click ticks a clear box and
 // clears a ticked or greyed one.
 //
-// Rendering contract: draw the box in its state and the caption; forward clicks and Space to
-// Form::UserClick.
+// Rendering contract: draw the box in its state and the caption; forward clicks to
+// Form::UserClick. Space typed while the box has the focus clicks it through Form::UserChar.
 class CheckBox : public Control {
  public:
   static constexpr int kUnchecked = 0;
@@ -75,7 +76,8 @@ class CheckBox : public Control {
 // always raises OnClick. The cleared ones raise nothing.
 //
 // Rendering contract: draw the round box in its state and the caption; forward clicks to
-// Form::UserClick.
+// Form::UserClick. Space typed while the button has the focus chooses it through
+// Form::UserChar.
 class OptionButton : public Control {
  public:
   OptionButton(Form& form, std::string name, int index);

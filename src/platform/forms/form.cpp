@@ -202,11 +202,7 @@ void Form::Show(ShowMode mode, Form* owner) {
 }
 
 void Form::Hide() {
-  if (!loaded_) {
-    Load();
-    return;
-  }
-  if (!visible_)
+  if (!loaded_ || !visible_)
     return;
   visible_ = false;
   OnDeactivate.Emit();
@@ -703,6 +699,12 @@ bool Form::TypeInto(Control& control, int character) {
       ControlChanged(control, Property::kSelection);
     }
     return changed;
+  }
+  if (character == ' ' &&
+      (control.Kind() == ControlKind::kCommandButton || control.Kind() == ControlKind::kCheckBox ||
+       control.Kind() == ControlKind::kOptionButton)) {
+    // Space presses the focused button or box.
+    return UserClick(control);
   }
   if (character < 32 || character > 255)
     return false;

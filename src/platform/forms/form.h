@@ -43,6 +43,7 @@ namespace ve::platform {
 // when the form is hidden or unloaded) -> Hide -> Unload (OnQueryUnload, which may cancel,
 // then OnUnload, which may cancel too; then the owned forms are unloaded, the timers stop and
 // every control returns to its design state). Members of the derived class keep their values.
+// Nothing loads a form implicitly: Hide and property changes on an unloaded form load nothing.
 //
 // Keys: with KeyPreview the form's OnKeyDown/OnKeyPress/OnKeyUp see each key before the
 // control with the focus; a handler that sets the code to 0 swallows it. Enter clicks the
