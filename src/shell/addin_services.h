@@ -5,6 +5,7 @@
 #include <string>
 
 namespace ve::platform {
+class ComponentRegistry;
 class FormsRuntime;
 class SettingsStore;
 class Tools;
@@ -24,6 +25,9 @@ struct AddInServices {
   // The project settings store (default: FileSettingsStore in the user's settings folder). A
   // factory that gives nothing is reported to the user; one that throws fails the start.
   std::function<std::unique_ptr<platform::SettingsStore>()> create_settings_store;
+  // The outside components by programmatic id (the database compiler, the compile
+  // notifier); not owned. nullptr: the host offers none.
+  platform::ComponentRegistry* components = nullptr;
   // The user's documents folder (default: UserDocumentsFolder()); empty when unknown.
   std::function<std::string()> documents_folder;
 };

@@ -1,0 +1,111 @@
+// A whole compile run through the compile window on the headless runtime: saving the
+// document, the compiler over it, every log line and the database. On the generated 10 MB
+// document, and on documents with a growing number of errors, to show that the log's cost
+// grows in step with the lines it writes.
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "components/stand_in_components.h"
+#include "document_generator.h"
+#include "editor/compile/compile_window.h"
+#include "editor/compile/compilieren.h"
+#include "editor/editor_window.h"
+#include "platform/com/component_registry.h"
+#include "platform/headless/headless_runtime.h"
+#include "platform/text/text_control.h"
+#include "shell/addin_context.h"
+
+namespace {
+
+using namespace ve;
+
+// A project folder with its document, an add-in context and the editor open on the document.
+class Project {
+ public:
+  explicit Project(const std::string& document) {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "ve-bm-compile-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) != nullptr)
+      folder_ = pattern;
+    std::ofstream(folder_ / "Anlage.dxt", std::ios::binary) << document;
+    components::RegisterCompileComponents(registry_);
+    ctx_.runtime = &runtime_;
+    ctx_.services.components = &registry_;
+    ctx_.gsProjektPfad = folder_.string();
+    ctx_.gsProjektName = "Anlage";
+    ctx_.editor.fallbackSettings.backup = false;
+    ctx_.editor.gfrmEditor = std::make_shared<editor::FDOEditor>(ctx_);
+    ctx_.editor.gfrmEditor->ShowEditor(-1);
+  }
+  ~Project() {
+    ctx_.editor.gfrmCompiler.reset();
+    ctx_.editor.gfrmEditor.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+
+  void Compile() { editor::Compilieren(ctx_); }
+  editor::FCompiler& Window() { return editor::CompileWindow(ctx_); }
+  void RemoveDatabase() {
+    std::error_code ignored;
+    std::filesystem::remove(folder_ / "Anlage.dbf", ignored);
+  }
+
+ private:
+  std::filesystem::path folder_;
+  platform::HeadlessRuntime runtime_;
+  platform::ComponentRegistry registry_;
+  shell::AddInContext ctx_;
+};
+
+void Report(benchmark::State& state, Project& project) {
+  editor::FCompiler& window = project.Window();
+  state.counters["errors"] = window.Fehler;
+  state.counters["warnings"] = window.Warnungen;
+  state.counters["log_bytes"] = static_cast<double>(window.txtDokument().GetText().size());
+}
+
+void BM_Compile(benchmark::State& state) {
+  static const bench::GeneratedDocument document = bench::GenerateDefinitionDocument();
+  Project project(document.text);
+  for (auto _ : state) {
+    project.Compile();
+    state.PauseTiming();
+    project.RemoveDatabase();
+    state.ResumeTiming();
+  }
+  Report(state, project);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * document.text.size()));
+}
+BENCHMARK(BM_Compile)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A document of `errors` definitions that each repeat the first one's name.
+std::string DocumentWithErrors(int errors) {
+  std::string text = "$F0 Doppelt \"\" \"x\" #\r\n";
+  for (int k = 0; k < errors; ++k)
+    text += "$F0 Doppelt \"Wiederholung\" \"x+" + std::to_string(k) + "\" #\r\n";
+  return text;
+}
+
+void BM_CompileErrors(benchmark::State& state) {
+  Project project(DocumentWithErrors(static_cast<int>(state.range(0))));
+  for (auto _ : state)
+    project.Compile();
+  Report(state, project);
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_CompileErrors)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(10000)
+    ->Arg(40000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+}  // namespace
