@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "definitions/type_table.h"
+#include "editor/compile/compilieren.h"
 #include "editor/dialog_host.h"
 #include "editor/document/document_commands.h"
 #include "editor/editor_texts.h"
@@ -433,7 +434,9 @@ void FDOEditor::OpenSearchDialog(bool replace) {
   OpenSearchOrReplaceDialog(ctx_, *this, replace);
 }
 
-void FDOEditor::Compile() {}
+void FDOEditor::Compile() {
+  Compilieren(ctx_);
+}
 
 void FDOEditor::SendHelpKey() {
   SendKey(platform::keys::kF1);

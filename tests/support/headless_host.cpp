@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 
+#include "components/stand_in_components.h"
 #include "platform/host/linux_tools.h"
 #include "platform/host/native_path.h"
 #include "platform/host/registry.h"
@@ -41,6 +42,7 @@ HeadlessHost::HeadlessHost()
       settings_(root_ / "settings"),
       tree_(std::make_unique<platform::MemoryProjectTree>(runtime_->Clipboard(), 4711)),
       documents_folder_(Text(root_ / "documents")) {
+  notifications_ = components::RegisterCompileComponents(components_);
   fs::create_directories(InstallFolder());
   fs::create_directories(DocumentsFolder());
   fs::create_directories(root_ / "temp");
@@ -106,6 +108,7 @@ shell::CZT4Extensibility& HeadlessHost::Create() {
   }
   shell::AddInServices services;
   services.runtime = runtime_.get();
+  services.components = &components_;
   const fs::path registry_folder = registry_.folder();
   const fs::path temp_folder = root_ / "temp";
   services.create_tools = [registry_folder, temp_folder] {

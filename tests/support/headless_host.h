@@ -19,6 +19,8 @@
 #include <string>
 #include <string_view>
 
+#include "components/notifier/compile_notifier_stand_in.h"
+#include "platform/com/component_registry.h"
 #include "platform/headless/headless_runtime.h"
 #include "platform/host/file_registry.h"
 #include "platform/host/file_settings_store.h"
@@ -53,6 +55,10 @@ class HeadlessHost {
   platform::FileSettingsStore& SettingsStore() { return settings_; }
   platform::MemoryProjectTree& Tree() { return *tree_; }
   platform::HeadlessRuntime& Runtime() { return *runtime_; }
+  // The outside components the add-in may create (the compiler stand-ins are registered) and
+  // what the compile notifiers were told.
+  platform::ComponentRegistry& Components() { return components_; }
+  const components::NotificationJournal& Notifications() const { return *notifications_; }
 
   // Studio set-up; takes effect when the add-in is created.
   void SetLanguage(std::int32_t lcid);
@@ -110,6 +116,8 @@ class HeadlessHost {
   std::unique_ptr<platform::HeadlessRuntime> runtime_;
   platform::FileRegistry registry_;
   platform::FileSettingsStore settings_;
+  platform::ComponentRegistry components_;
+  std::shared_ptr<components::NotificationJournal> notifications_;
   std::unique_ptr<platform::MemoryProjectTree> tree_;
   std::string documents_folder_;
   platform::FileSettingsStore* addin_store_ = nullptr;

@@ -32,6 +32,11 @@ std::unique_ptr<platform::TextControl> MakeLogControl(shell::AddInContext& ctx) 
   return std::make_unique<platform::BufferTextControl>(clipboard);
 }
 
+// The bar's tag holds the last reported percentage as decimal text (not a text id).
+void SetTagPercent(Shape& bar, int percent) {
+  bar.SetTag(std::to_string(percent));
+}
+
 int TagPercent(const Shape& bar) {
   try {
     return std::stoi(bar.Tag());
@@ -88,7 +93,7 @@ void FCompiler::BuildControls() {
   status.Move(0, 0, strip.ScaleWidth(), strip.ScaleHeight());
   auto& bar = Add<Shape>("shpProzent", platform::kNoIndex, &strip);
   bar.SetShapeKind(platform::ShapeKind::kRectangle);
-  bar.SetTag("0");
+  SetTagPercent(bar, 0);
   bar.Move(0, 0, 0, strip.ScaleHeight());
 
   SetLayout(platform::Column({platform::Fill("txtDokument"), platform::Ctl("picStatus")}));
@@ -147,7 +152,7 @@ void FCompiler::ClearRun() {
   log_->DeleteSel();
   auto& bar = Get<Shape>("shpProzent");
   bar.SetWidth(0);
-  bar.SetTag("0");
+  SetTagPercent(bar, 0);
 }
 
 void FCompiler::ZTDBC_Error(std::int32_t nType, const std::string& bstrObject,
@@ -173,7 +178,7 @@ int FCompiler::BarWidth(int percent) const {
 void FCompiler::ZTDBC_Progress(std::int32_t nPercent) {
   auto& bar = Get<Shape>("shpProzent");
   bar.SetWidth(BarWidth(nPercent));
-  bar.SetTag(std::to_string(nPercent));
+  SetTagPercent(bar, nPercent);
   Get<Label>("lblStatus").SetCaption(compile_texts::ProgressText(ctx_.gLCID, nPercent));
 }
 
