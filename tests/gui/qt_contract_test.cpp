@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QTemporaryDir>
 #include <memory>
 
 #include "gui/text/qt_print_sink.h"
@@ -8,12 +9,17 @@
 namespace ve::test {
 namespace {
 
-// The contract suite prints without asking: every control prints into one PDF file in the
-// temporary folder, and the print dialog answers yes.
+// The contract suite prints without asking: every control prints into one PDF file in a
+// folder of this test program, and the print dialog answers yes.
+QString PdfPath() {
+  static QTemporaryDir folder;
+  return folder.filePath("contract.pdf");
+}
+
 const bool registered = RegisterTextControlFactory(
     {"Qt", [](platform::Clipboard& clipboard) -> std::unique_ptr<platform::TextControl> {
        auto control = std::make_unique<gui::QtTextControl>(clipboard);
-       control->Printer().PrintToPdf(QDir::temp().filePath("ve-qt-contract.pdf"));
+       control->Printer().PrintToPdf(PdfPath());
        control->SetPrintDialogHandler([] { return true; });
        return control;
      }});

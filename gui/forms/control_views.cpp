@@ -1,0 +1,718 @@
+#include "gui/forms/control_views.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QVBoxLayout>
+#include <any>
+
+#include "gui/forms/qt_services.h"
+#include "gui/text/cp1252_codec.h"
+#include "gui/text/qt_text_control.h"
+
+namespace ve::gui {
+
+using platform::Control;
+using platform::ControlKind;
+using platform::Property;
+
+namespace {
+
+QString ToQ(const std::string& bytes) {
+  return Cp1252::ToQString(bytes);
+}
+
+bool IsDefaultFont(const platform::Font& font) {
+  return font == platform::Font{"MS Sans Serif", 8.0, false, false};
+}
+
+QColor ResolveColor(platform::Color color, const QPalette& palette) {
+  if ((color & platform::kSystemColorFlag) != 0) {
+    switch (color & ~platform::kSystemColorFlag) {
+      case 5:
+        return palette.color(QPalette::Base);
+      case 8:
+        return palette.color(QPalette::Text);
+      case 13:
+        return palette.color(QPalette::Highlight);
+      default:
+        return palette.color(QPalette::Button);
+    }
+  }
+  return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+                static_cast<int>((color >> 16) & 0xFF));
+}
+
+Qt::Alignment AlignmentOf(platform::Alignment alignment) {
+  switch (alignment) {
+    case platform::Alignment::kRight:
+      return Qt::AlignRight | Qt::AlignVCenter;
+    case platform::Alignment::kCenter:
+      return Qt::AlignHCenter | Qt::AlignVCenter;
+    case platform::Alignment::kLeft:
+      break;
+  }
+  return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+// Byte offset <-> display offset of a multi-line text (CR LF shows as one line break).
+int DisplayOffset(const std::string& bytes, int pos) {
+  int display = 0;
+  for (int i = 0; i < pos && static_cast<size_t>(i) < bytes.size(); ++i) {
+    if (bytes[static_cast<size_t>(i)] == '\r' && static_cast<size_t>(i) + 1 < bytes.size() &&
+        bytes[static_cast<size_t>(i) + 1] == '\n') {
+      continue;
+    }
+    ++display;
+  }
+  return display;
+}
+
+int ByteOffset(const std::string& bytes, int display) {
+  size_t i = 0;
+  for (int d = 0; d < display && i < bytes.size(); ++d) {
+    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+      ++i;
+    ++i;
+  }
+  return static_cast<int>(i);
+}
+
+// --- Label ---
+
+class LabelView final : public ControlView {
+ public:
+  explicit LabelView(platform::Label& label) : ControlView(label, new QLabel), label_(label) {
+    widget()->installEventFilter(this);
+  }
+
+ protected:
+  void SyncOwn(Property) override {
+    auto* w = static_cast<QLabel*>(widget());
+    w->setText(ToQ(platform::Label::DisplayText(label_.Caption())));
+    w->setWordWrap(label_.WordWrap());
+    w->setAlignment(AlignmentOf(label_.TextAlignment()));
+    w->setAutoFillBackground(label_.Opaque());
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonRelease)
+      form().UserClick(label_);
+    if (event->type() == QEvent::MouseButtonDblClick)
+      form().UserDblClick(label_);
+    return false;
+  }
+
+ private:
+  platform::Label& label_;
+};
+
+// --- Text box ---
+
+class TextBoxView final : public ControlView {
+ public:
+  explicit TextBoxView(platform::TextBox& box)
+      : ControlView(box, box.MultiLine() ? static_cast<QWidget*>(new QPlainTextEdit)
+                                         : static_cast<QWidget*>(new QLineEdit)),
+        box_(box) {
+    widget()->setAttribute(Qt::WA_InputMethodEnabled, false);
+    widget()->setAcceptDrops(false);
+    widget()->setContextMenuPolicy(Qt::NoContextMenu);
+    if (auto* line = qobject_cast<QLineEdit*>(widget())) {
+      line->setDragEnabled(false);
+      QObject::connect(line, &QLineEdit::selectionChanged, this, [this] { UserSelected(); });
+      QObject::connect(line, &QLineEdit::cursorPositionChanged, this, [this] { UserSelected(); });
+      line->installEventFilter(this);
+    } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget())) {
+      QObject::connect(edit, &QPlainTextEdit::cursorPositionChanged, this,
+                       [this] { UserSelected(); });
+      edit->viewport()->installEventFilter(this);
+      edit->installEventFilter(this);
+    }
+  }
+
+ protected:
+  void SyncOwn(Property property) override {
+    const SyncScope scope(*this);
+    const bool all = property == Property::kOther;
+    if (auto* line = qobject_cast<QLineEdit*>(widget())) {
+      if (all || property == Property::kText)
+        line->setText(ToQ(box_.Text()));
+      line->setAlignment(AlignmentOf(box_.TextAlignment()));
+      line->setCursorPosition(box_.SelStart() + box_.SelLength());
+      if (box_.SelLength() > 0)
+        line->setSelection(box_.SelStart(), box_.SelLength());
+    } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget())) {
+      if (all || property == Property::kText)
+        edit->setPlainText(BytesToDisplay(box_.Text()));
+      edit->setLineWrapMode((box_.ScrollBars() & 1) != 0 ? QPlainTextEdit::NoWrap
+                                                         : QPlainTextEdit::WidgetWidth);
+      QTextCursor cursor = edit->textCursor();
+      cursor.setPosition(DisplayOffset(box_.Text(), box_.SelStart()));
+      cursor.setPosition(DisplayOffset(box_.Text(), box_.SelStart() + box_.SelLength()),
+                         QTextCursor::KeepAnchor);
+      edit->setTextCursor(cursor);
+    }
+    if (!(box_.BackColor() & platform::kSystemColorFlag)) {
+      QPalette palette = widget()->palette();
+      palette.setColor(QPalette::Base, ResolveColor(box_.BackColor(), palette));
+      widget()->setPalette(palette);
+    }
+  }
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::ContextMenu:
+        ContextMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+        // The middle button pastes the X selection into the widget: keep it out.
+        return static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton;
+      case QEvent::InputMethod:
+      case QEvent::Drop:
+        return true;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  void UserSelected() {
+    if (Syncing())
+      return;
+    int start = 0;
+    int length = 0;
+    if (auto* line = qobject_cast<QLineEdit*>(widget())) {
+      if (line->hasSelectedText()) {
+        start = line->selectionStart();
+        length = static_cast<int>(line->selectedText().size());
+      } else {
+        start = line->cursorPosition();
+      }
+    } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget())) {
+      const QTextCursor cursor = edit->textCursor();
+      start = ByteOffset(box_.Text(), cursor.selectionStart());
+      length = ByteOffset(box_.Text(), cursor.selectionEnd()) - start;
+    }
+    if (start != box_.SelStart() || length != box_.SelLength()) {
+      form().UserSelect(box_, start, length);
+    }
+  }
+  void ContextMenu(QPoint at) {
+    QMenu menu;
+    QAction* cut = menu.addAction(QObject::tr("Cu&t"));
+    QAction* copy = menu.addAction(QObject::tr("&Copy"));
+    QAction* paste = menu.addAction(QObject::tr("&Paste"));
+    menu.addSeparator();
+    QAction* all = menu.addAction(QObject::tr("Select &All"));
+    const bool selected = box_.SelLength() > 0;
+    cut->setEnabled(selected && !box_.Locked());
+    copy->setEnabled(selected);
+    paste->setEnabled(!box_.Locked());
+    QAction* chosen = menu.exec(at);
+    if (chosen == cut) {
+      form().UserFocus(box_);
+      form().UserChar(platform::chars::kCut);
+    } else if (chosen == copy) {
+      form().UserFocus(box_);
+      form().UserChar(platform::chars::kCopy);
+    } else if (chosen == paste) {
+      form().UserPaste(box_);
+    } else if (chosen == all) {
+      form().UserSelect(box_, 0, static_cast<int>(box_.Text().size()));
+    }
+  }
+
+  platform::TextBox& box_;
+};
+
+// --- Buttons ---
+
+class CommandButtonView final : public ControlView {
+ public:
+  explicit CommandButtonView(platform::CommandButton& button)
+      : ControlView(button, new QPushButton), button_(button) {
+    auto* w = static_cast<QPushButton*>(widget());
+    w->setAutoDefault(false);
+    QObject::connect(w, &QPushButton::clicked, this, [this] {
+      if (!Syncing())
+        form().UserClick(button_);
+    });
+  }
+
+ protected:
+  void SyncOwn(Property) override {
+    auto* w = static_cast<QPushButton*>(widget());
+    w->setText(MnemonicText(button_.Caption()));
+    w->setDefault(button_.IsDefault());
+  }
+
+ private:
+  platform::CommandButton& button_;
+};
+
+class CheckBoxView final : public ControlView {
+ public:
+  explicit CheckBoxView(platform::CheckBox& box) : ControlView(box, new QCheckBox), box_(box) {
+    auto* w = static_cast<QCheckBox*>(widget());
+    w->setTristate(true);
+    QObject::connect(w, &QCheckBox::clicked, this, [this] {
+      if (Syncing())
+        return;
+      SyncOwn(Property::kValue);  // the model decides the new state
+      form().UserClick(box_);
+    });
+  }
+
+ protected:
+  void SyncOwn(Property) override {
+    const SyncScope scope(*this);
+    auto* w = static_cast<QCheckBox*>(widget());
+    w->setText(MnemonicText(box_.Caption()));
+    w->setCheckState(box_.Value() == platform::CheckBox::kChecked  ? Qt::Checked
+                     : box_.Value() == platform::CheckBox::kGrayed ? Qt::PartiallyChecked
+                                                                   : Qt::Unchecked);
+  }
+
+ private:
+  platform::CheckBox& box_;
+};
+
+class OptionButtonView final : public ControlView {
+ public:
+  explicit OptionButtonView(platform::OptionButton& option)
+      : ControlView(option, new QRadioButton), option_(option) {
+    auto* w = static_cast<QRadioButton*>(widget());
+    w->setAutoExclusive(false);
+    QObject::connect(w, &QRadioButton::clicked, this, [this] {
+      if (Syncing())
+        return;
+      SyncOwn(Property::kValue);
+      form().UserClick(option_);
+    });
+  }
+
+ protected:
+  void SyncOwn(Property) override {
+    const SyncScope scope(*this);
+    auto* w = static_cast<QRadioButton*>(widget());
+    w->setText(MnemonicText(option_.Caption()));
+    w->setChecked(option_.Value());
+  }
+
+ private:
+  platform::OptionButton& option_;
+};
+
+// --- Frame ---
+
+class FrameView final : public ControlView {
+ public:
+  explicit FrameView(platform::Frame& frame) : ControlView(frame, new QGroupBox), frame_(frame) {}
+
+ protected:
+  void SyncOwn(Property) override {
+    static_cast<QGroupBox*>(widget())->setTitle(MnemonicText(frame_.Caption()));
+  }
+
+ private:
+  platform::Frame& frame_;
+};
+
+// --- Lists ---
+
+class ComboBoxView final : public ControlView {
+ public:
+  explicit ComboBoxView(platform::ComboBox& combo)
+      : ControlView(combo, new QComboBox), combo_(combo) {
+    auto* w = static_cast<QComboBox*>(widget());
+    w->setInsertPolicy(QComboBox::NoInsert);
+    w->setMaxVisibleItems(12);
+    QObject::connect(w, &QComboBox::activated, this, [this](int index) {
+      if (Syncing())
+        return;
+      form().UserPick(combo_, index);
+      Sync(Property::kOther);
+    });
+  }
+
+ protected:
+  void SyncOwn(Property property) override {
+    const SyncScope scope(*this);
+    auto* w = static_cast<QComboBox*>(widget());
+    const bool all = property == Property::kOther;
+    if (w->isEditable() != combo_.HasEditField()) {
+      w->setEditable(combo_.HasEditField());
+      if (QLineEdit* line = w->lineEdit()) {
+        line->setAttribute(Qt::WA_InputMethodEnabled, false);
+        line->setContextMenuPolicy(Qt::NoContextMenu);
+        line->setAcceptDrops(false);
+        QObject::connect(line, &QLineEdit::selectionChanged, this, [this] { UserSelected(); });
+        QObject::connect(line, &QLineEdit::cursorPositionChanged, this, [this] { UserSelected(); });
+      }
+    }
+    if (all || property == Property::kList) {
+      w->clear();
+      for (const auto& item : combo_.Items().Items())
+        w->addItem(ToQ(item.text));
+    }
+    w->setCurrentIndex(combo_.ListIndex());
+    if (QLineEdit* line = w->lineEdit()) {
+      line->setText(ToQ(combo_.Text()));
+      line->setCursorPosition(combo_.SelStart() + combo_.SelLength());
+      if (combo_.SelLength() > 0)
+        line->setSelection(combo_.SelStart(), combo_.SelLength());
+    }
+  }
+
+ private:
+  void UserSelected() {
+    if (Syncing())
+      return;
+    QLineEdit* line = static_cast<QComboBox*>(widget())->lineEdit();
+    if (line == nullptr)
+      return;
+    const int start = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
+    const int length = line->hasSelectedText() ? static_cast<int>(line->selectedText().size()) : 0;
+    if (start != combo_.SelStart() || length != combo_.SelLength()) {
+      form().UserSelect(combo_, start, length);
+    }
+  }
+
+  platform::ComboBox& combo_;
+};
+
+class ListBoxView final : public ControlView {
+ public:
+  explicit ListBoxView(platform::ListBox& list) : ControlView(list, new QListWidget), list_(list) {
+    auto* w = static_cast<QListWidget*>(widget());
+    w->setSelectionMode(QAbstractItemView::NoSelection);
+    w->viewport()->installEventFilter(this);
+  }
+
+ protected:
+  void SyncOwn(Property property) override {
+    const SyncScope scope(*this);
+    auto* w = static_cast<QListWidget*>(widget());
+    if (property == Property::kOther || property == Property::kList ||
+        w->count() != list_.ListCount()) {
+      w->clear();
+      for (const auto& item : list_.Items().Items())
+        w->addItem(ToQ(item.text));
+    }
+    QItemSelectionModel* selection = w->selectionModel();
+    for (int i = 0; i < w->count(); ++i) {
+      const bool selected = list_.GetMultiSelect() == platform::MultiSelect::kNone
+                                ? i == list_.ListIndex()
+                                : list_.Selected(i);
+      selection->select(w->model()->index(i, 0),
+                        selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
+    }
+    if (list_.ListIndex() >= 0 && list_.ListIndex() < w->count()) {
+      const QModelIndex index = w->model()->index(list_.ListIndex(), 0);
+      selection->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+      w->scrollTo(index);
+    }
+  }
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick) {
+      return false;
+    }
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    auto* w = static_cast<QListWidget*>(widget());
+    const QModelIndex index = w->indexAt(mouse->position().toPoint());
+    if (!w->hasFocus())
+      w->setFocus(Qt::MouseFocusReason);
+    if (!index.isValid())
+      return true;
+    if (event->type() == QEvent::MouseButtonDblClick) {
+      form().UserPick(list_, index.row());
+      form().UserDblClick(list_);
+    } else if ((mouse->modifiers() & Qt::ControlModifier) &&
+               list_.GetMultiSelect() != platform::MultiSelect::kNone) {
+      form().UserToggle(list_, index.row());
+    } else {
+      form().UserPick(list_, index.row());
+    }
+    Sync(Property::kListIndex);
+    return true;
+  }
+
+ private:
+  platform::ListBox& list_;
+};
+
+// --- Picture box and shape ---
+
+class PictureWidget final : public QWidget {
+ public:
+  explicit PictureWidget(platform::PictureBox& box) : box_(box) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), ResolveColor(box_.BackColor(), palette()));
+    if (box_.GetPicture())
+      painter.drawImage(rect(), ToImage(*box_.GetPicture()));
+    if (box_.HasBorder()) {
+      painter.setPen(palette().color(QPalette::Mid));
+      painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+  }
+
+ private:
+  platform::PictureBox& box_;
+};
+
+class PictureBoxView final : public ControlView {
+ public:
+  explicit PictureBoxView(platform::PictureBox& box)
+      : ControlView(box, new PictureWidget(box)), box_(box) {
+    widget()->setMinimumHeight(std::max(box.Height(), 8));
+  }
+
+ protected:
+  void SyncOwn(Property property) override {
+    if (property == Property::kRepaint) {
+      widget()->repaint();
+    } else {
+      widget()->update();
+    }
+  }
+
+ private:
+  platform::PictureBox& box_;
+};
+
+class ShapeWidget final : public QWidget {
+ public:
+  explicit ShapeWidget(platform::Shape& shape) : shape_(shape) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setPen(ResolveColor(shape_.BorderColor(), palette()));
+    if (shape_.Filled()) {
+      painter.setBrush(ResolveColor(shape_.FillColor(), palette()));
+    }
+    const QRect r = rect().adjusted(0, 0, -1, -1);
+    switch (shape_.Type()) {
+      case platform::ShapeKind::kOval:
+      case platform::ShapeKind::kCircle:
+        painter.drawEllipse(r);
+        break;
+      case platform::ShapeKind::kRoundedRectangle:
+        painter.drawRoundedRect(r, 4, 4);
+        break;
+      default:
+        painter.drawRect(r);
+        break;
+    }
+  }
+
+ private:
+  platform::Shape& shape_;
+};
+
+class ShapeView final : public ControlView {
+ public:
+  explicit ShapeView(platform::Shape& shape) : ControlView(shape, new ShapeWidget(shape)) {
+    SetPlacedByGeometry(true);
+  }
+
+ protected:
+  void SyncOwn(Property property) override {
+    if (property == Property::kRepaint) {
+      widget()->repaint();
+    } else {
+      widget()->update();
+    }
+  }
+};
+
+// --- Tabbed pages ---
+
+class TabsView final : public ControlView {
+ public:
+  explicit TabsView(platform::TabbedPages& tabs) : ControlView(tabs, new QTabWidget), tabs_(tabs) {
+    QObject::connect(static_cast<QTabWidget*>(widget()), &QTabWidget::currentChanged, this,
+                     [this](int index) {
+                       if (Syncing() || index < 0)
+                         return;
+                       form().UserSelectTab(tabs_, index);
+                       Sync(Property::kTab);
+                     });
+  }
+
+  QWidget* Page(int page) {
+    auto* w = static_cast<QTabWidget*>(widget());
+    const SyncScope scope(*this);
+    while (w->count() <= page) {
+      auto* widget_page = new QWidget;
+      new QVBoxLayout(widget_page);
+      w->addTab(widget_page, QString());
+    }
+    return w->widget(page);
+  }
+
+ protected:
+  void SyncOwn(Property) override {
+    if (tabs_.Tabs() > 0)
+      Page(tabs_.Tabs() - 1);
+    const SyncScope scope(*this);
+    auto* w = static_cast<QTabWidget*>(widget());
+    for (int i = 0; i < tabs_.Tabs() && i < w->count(); ++i) {
+      w->setTabText(i, MnemonicText(tabs_.TabCaption(i)));
+      w->setTabEnabled(i, tabs_.TabEnabled(i));
+      w->setTabVisible(i, tabs_.TabVisible(i));
+    }
+    if (tabs_.Tab() >= 0 && tabs_.Tab() < w->count())
+      w->setCurrentIndex(tabs_.Tab());
+  }
+
+ private:
+  platform::TabbedPages& tabs_;
+};
+
+// --- Custom controls ---
+
+QtTextControl* TextControlOf(const std::any& object) {
+  if (const auto* qt = std::any_cast<QtTextControl*>(&object))
+    return *qt;
+  if (const auto* control = std::any_cast<platform::TextControl*>(&object)) {
+    return dynamic_cast<QtTextControl*>(*control);
+  }
+  if (const auto* shared = std::any_cast<std::shared_ptr<platform::TextControl>>(&object)) {
+    return dynamic_cast<QtTextControl*>(shared->get());
+  }
+  return nullptr;
+}
+
+class CustomView final : public ControlView {
+ public:
+  explicit CustomView(platform::CustomControl& custom)
+      : ControlView(custom, WidgetOf(custom)), custom_(custom) {
+    widget()->installEventFilter(this);
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(widget())) {
+      edit->viewport()->installEventFilter(this);
+    }
+    widget()->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  }
+  bool HandlesOwnKeys() const override { return TextControlOf(custom_.Object()) != nullptr; }
+
+ protected:
+  void SyncOwn(Property) override {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn && !custom_.HasFocus())
+      form().UserFocus(custom_);
+    return false;
+  }
+
+ private:
+  static QWidget* WidgetOf(platform::CustomControl& custom) {
+    if (QtTextControl* text = TextControlOf(custom.Object()))
+      return text->Widget();
+    auto* placeholder = new QLabel(ToQ(custom.TypeName()));
+    placeholder->setFrameShape(QFrame::Box);
+    placeholder->setAlignment(Qt::AlignCenter);
+    return placeholder;
+  }
+
+  platform::CustomControl& custom_;
+};
+
+}  // namespace
+
+QString MnemonicText(const std::string& caption) {
+  return ToQ(caption);
+}
+
+// --- ControlView ---
+
+ControlView::ControlView(Control& control, QWidget* widget) : control_(control), widget_(widget) {
+  widget_->setObjectName(QString::fromStdString(control.Ref().ToString()));
+}
+
+ControlView::~ControlView() {
+  // The text control's widget belongs to its control, not to the form's window.
+  if (widget_ && control_.Kind() == ControlKind::kCustom && HandlesOwnKeys()) {
+    widget_->setParent(nullptr);
+    widget_->hide();
+  }
+}
+
+void ControlView::Sync(Property property) {
+  if (!widget_)
+    return;
+  {
+    const SyncScope scope(*this);
+    const bool all = property == Property::kOther;
+    if (all || property == Property::kEnabled)
+      widget_->setEnabled(control_.Enabled());
+    if (all || property == Property::kVisible)
+      widget_->setVisible(control_.Visible());
+    if (all || property == Property::kFont) {
+      widget_->setFont(IsDefaultFont(control_.GetFont()) ? QFont() : ToQFont(control_.GetFont()));
+    }
+    if (by_geometry_ && (all || property == Property::kGeometry)) {
+      widget_->setGeometry(control_.Left(), control_.Top(), std::max(control_.Width(), 1),
+                           std::max(control_.Height(), 1));
+    }
+  }
+  SyncOwn(property);
+}
+
+std::unique_ptr<ControlView> MakeControlView(Control& control) {
+  switch (control.Kind()) {
+    case ControlKind::kLabel:
+      return std::make_unique<LabelView>(static_cast<platform::Label&>(control));
+    case ControlKind::kTextBox:
+      return std::make_unique<TextBoxView>(static_cast<platform::TextBox&>(control));
+    case ControlKind::kCommandButton:
+      return std::make_unique<CommandButtonView>(static_cast<platform::CommandButton&>(control));
+    case ControlKind::kCheckBox:
+      return std::make_unique<CheckBoxView>(static_cast<platform::CheckBox&>(control));
+    case ControlKind::kOptionButton:
+      return std::make_unique<OptionButtonView>(static_cast<platform::OptionButton&>(control));
+    case ControlKind::kFrame:
+      return std::make_unique<FrameView>(static_cast<platform::Frame&>(control));
+    case ControlKind::kComboBox:
+      return std::make_unique<ComboBoxView>(static_cast<platform::ComboBox&>(control));
+    case ControlKind::kListBox:
+      return std::make_unique<ListBoxView>(static_cast<platform::ListBox&>(control));
+    case ControlKind::kPictureBox:
+      return std::make_unique<PictureBoxView>(static_cast<platform::PictureBox&>(control));
+    case ControlKind::kShape:
+      return std::make_unique<ShapeView>(static_cast<platform::Shape&>(control));
+    case ControlKind::kTabbedPages:
+      return std::make_unique<TabsView>(static_cast<platform::TabbedPages&>(control));
+    case ControlKind::kCustom:
+      return std::make_unique<CustomView>(static_cast<platform::CustomControl&>(control));
+    case ControlKind::kTimer:
+    case ControlKind::kMenu:
+    case ControlKind::kImageList:
+    case ControlKind::kToolBar:
+      break;
+  }
+  return nullptr;
+}
+
+QWidget* TabPage(ControlView& tabs_view, int page) {
+  auto* tabs = dynamic_cast<TabsView*>(&tabs_view);
+  return tabs != nullptr ? tabs->Page(page) : nullptr;
+}
+
+}  // namespace ve::gui

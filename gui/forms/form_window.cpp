@@ -1,0 +1,701 @@
+#include "gui/forms/form_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <set>
+
+#include "gui/forms/qt_keys.h"
+#include "gui/forms/qt_runtime.h"
+#include "gui/text/cp1252_codec.h"
+
+namespace ve::gui {
+
+using platform::Control;
+using platform::ControlKind;
+using platform::LayoutItem;
+using platform::Property;
+
+namespace {
+
+QString ToQ(const std::string& bytes) {
+  return Cp1252::ToQString(bytes);
+}
+
+Qt::WindowFlags FlagsOf(const platform::Form& form) {
+  Qt::WindowFlags flags = Qt::Window;
+  switch (form.GetBorderStyle()) {
+    case platform::BorderStyle::kNone:
+      return Qt::Window | Qt::FramelessWindowHint;
+    case platform::BorderStyle::kFixedDialog:
+      flags = Qt::Dialog;
+      break;
+    case platform::BorderStyle::kFixedToolWindow:
+    case platform::BorderStyle::kSizableToolWindow:
+      flags = Qt::Tool;
+      break;
+    case platform::BorderStyle::kFixedSingle:
+    case platform::BorderStyle::kSizable:
+      break;
+  }
+  flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (form.ControlBox()) {
+    flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    const bool sizable = form.GetBorderStyle() == platform::BorderStyle::kSizable ||
+                         form.GetBorderStyle() == platform::BorderStyle::kFixedSingle;
+    if (sizable && form.MinButton())
+      flags |= Qt::WindowMinimizeButtonHint;
+    if (sizable && form.MaxButton())
+      flags |= Qt::WindowMaximizeButtonHint;
+  }
+  return flags;
+}
+
+bool IsSizable(const platform::Form& form) {
+  return form.GetBorderStyle() == platform::BorderStyle::kSizable ||
+         form.GetBorderStyle() == platform::BorderStyle::kSizableToolWindow;
+}
+
+bool HasMenuChildren(const platform::Form& form, const Control* entry) {
+  return std::any_of(form.Controls().begin(), form.Controls().end(), [&](const Control* c) {
+    return c->Kind() == ControlKind::kMenu && c->Container() == entry;
+  });
+}
+
+// The access key of a caption ("&Datei": D), 0 when none.
+QChar AccessKeyOf(const std::string& caption) {
+  for (size_t i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] == '&') {
+      if (caption[i + 1] == '&') {
+        ++i;
+        continue;
+      }
+      return Cp1252::ToChar(static_cast<unsigned char>(caption[i + 1])).toUpper();
+    }
+  }
+  return QChar();
+}
+
+}  // namespace
+
+FormWindow::FormWindow(QtRuntime& runtime, platform::Form& form)
+    : QWidget(nullptr, FlagsOf(form)), runtime_(runtime), form_(form) {
+  setObjectName(QString::fromStdString(form.Name()));
+  changed_ = form_.OnChanged.Connect(
+      [this](Control* control, Property property) { OnChanged(control, property); });
+  Build();
+}
+
+FormWindow::~FormWindow() {
+  Detach();
+}
+
+void FormWindow::Detach() {
+  if (detached_)
+    return;
+  detached_ = true;
+  form_.OnChanged.Disconnect(changed_);
+  views_.clear();
+  placed_.clear();
+}
+
+ControlView* FormWindow::ViewOf(const Control& control) const {
+  const auto it = views_.find(&control);
+  return it == views_.end() ? nullptr : it->second.get();
+}
+
+Control* FormWindow::ControlAt(const QWidget* widget) const {
+  for (const QWidget* w = widget; w != nullptr && w != this; w = w->parentWidget()) {
+    for (const auto& [control, view] : views_) {
+      if (view->widget() == w)
+        return const_cast<Control*>(control);
+    }
+  }
+  return nullptr;
+}
+
+// --- Building ---
+
+void FormWindow::Build() {
+  outer_ = new QVBoxLayout(this);
+  outer_->setContentsMargins(0, 0, 0, 0);
+  outer_->setSpacing(0);
+  menu_bar_ = new QMenuBar(this);
+  outer_->setMenuBar(menu_bar_);
+  BuildMenuBar();
+
+  bands_ = new QWidget(this);
+  auto* bands_layout = new QVBoxLayout(bands_);
+  bands_layout->setContentsMargins(0, 0, 0, 0);
+  bands_layout->setSpacing(0);
+  outer_->addWidget(bands_);
+  BuildToolBars();
+
+  std::vector<platform::ControlRef> refs;
+  form_.Layout().CollectRefs(refs);
+  std::set<const Control*> in_layout;
+  for (const auto& ref : refs) {
+    if (const Control* c = form_.Find(ref))
+      in_layout.insert(c);
+  }
+
+  // Picture boxes that the layout does not place dock at the top or bottom.
+  std::vector<Control*> bottom_docked;
+  for (Control* c : form_.Controls()) {
+    auto* box = dynamic_cast<platform::PictureBox*>(c);
+    if (box == nullptr || in_layout.count(c) > 0 || box->Container() != nullptr)
+      continue;
+    if (box->Align() == platform::DockAlign::kTop) {
+      outer_->addWidget(WidgetOf(box->Ref()));
+    } else if (box->Align() == platform::DockAlign::kBottom) {
+      bottom_docked.push_back(c);
+    }
+  }
+
+  body_ = new QWidget(this);
+  outer_->addWidget(body_, 1);
+  for (Control* c : bottom_docked)
+    outer_->addWidget(WidgetOf(c->Ref()));
+
+  const LayoutItem& layout = form_.Layout();
+  const bool has_layout = layout.kind != LayoutItem::Kind::kColumn || !layout.children.empty();
+  if (has_layout) {
+    auto* body_layout = new QVBoxLayout(body_);
+    const bool fill = layout.kind == LayoutItem::Kind::kFill;
+    const int margin = fill ? 0 : 9;
+    body_layout->setContentsMargins(margin, margin, margin, margin);
+    AddLayoutItem(body_layout, layout);
+  } else {
+    PlaceChildrenByGeometry(nullptr, body_);
+    body_->setMinimumSize(std::max(form_.ScaleWidth(), 50), std::max(form_.ScaleHeight(), 20));
+  }
+  // Controls inside picture boxes (and frames the layout does not fill) keep their geometry.
+  for (Control* c : form_.Controls()) {
+    if (c->Kind() == ControlKind::kPictureBox && ViewOf(*c) != nullptr) {
+      PlaceChildrenByGeometry(c, ViewOf(*c)->widget());
+    }
+  }
+  for (auto& [control, view] : views_)
+    view->Sync(Property::kOther);
+  SyncForm();
+}
+
+QWidget* FormWindow::WidgetOf(const platform::ControlRef& ref) {
+  Control* control = form_.Find(ref);
+  if (control == nullptr) {
+    auto* missing = new QLabel(QStringLiteral("?") + QString::fromStdString(ref.ToString()));
+    return missing;
+  }
+  if (ControlView* view = ViewOf(*control))
+    return view->widget();
+  std::unique_ptr<ControlView> view = MakeControlView(*control);
+  if (!view)
+    return nullptr;
+  QWidget* widget = view->widget();
+  view->Sync(Property::kOther);
+  views_.emplace(control, std::move(view));
+  placed_.push_back(control);
+  return widget;
+}
+
+void FormWindow::PlaceChildrenByGeometry(Control* container, QWidget* parent) {
+  for (Control* c : form_.Controls()) {
+    if (c->Container() != container)
+      continue;
+    if (ViewOf(*c) != nullptr)
+      continue;  // placed by the layout
+    QWidget* widget = WidgetOf(c->Ref());
+    if (widget == nullptr)
+      continue;
+    ControlView* view = ViewOf(*c);
+    widget->setParent(parent);
+    view->SetPlacedByGeometry(true);
+    view->Sync(Property::kOther);
+    if (c->Kind() == ControlKind::kFrame || c->Kind() == ControlKind::kPictureBox) {
+      PlaceChildrenByGeometry(c, widget);
+    }
+  }
+}
+
+void FormWindow::AddFields(QBoxLayout* box, const std::vector<const LayoutItem*>& fields) {
+  auto* grid = new QGridLayout;
+  grid->setColumnStretch(1, 1);
+  int row = 0;
+  for (const LayoutItem* field : fields) {
+    if (QWidget* label = WidgetOf(field->label))
+      grid->addWidget(label, row, 0);
+    if (QWidget* control = WidgetOf(field->control)) {
+      if (field->chars > 0) {
+        control->setMinimumWidth(control->fontMetrics().averageCharWidth() * field->chars + 12);
+      }
+      const Qt::Alignment align = field->stretch > 0 ? Qt::Alignment() : Qt::AlignLeft;
+      grid->addWidget(control, row, 1, align);
+    }
+    ++row;
+  }
+  box->addLayout(grid);
+}
+
+void FormWindow::AddLayoutItem(QBoxLayout* box, const LayoutItem& item) {
+  const auto add_children = [this](QBoxLayout* into, const std::vector<LayoutItem>& children,
+                                   bool vertical) {
+    std::vector<const LayoutItem*> fields;
+    const auto flush = [&] {
+      if (!fields.empty())
+        AddFields(into, fields);
+      fields.clear();
+    };
+    for (const LayoutItem& child : children) {
+      if (vertical && child.kind == LayoutItem::Kind::kField) {
+        fields.push_back(&child);
+        continue;
+      }
+      flush();
+      AddLayoutItem(into, child);
+    }
+    flush();
+  };
+
+  switch (item.kind) {
+    case LayoutItem::Kind::kControl:
+    case LayoutItem::Kind::kFill: {
+      QWidget* widget = WidgetOf(item.control);
+      if (widget == nullptr)
+        return;
+      const QFontMetrics metrics = widget->fontMetrics();
+      if (item.chars > 0)
+        widget->setMinimumWidth(metrics.averageCharWidth() * item.chars + 12);
+      if (item.lines > 0)
+        widget->setMinimumHeight(metrics.lineSpacing() * item.lines + 8);
+      if (item.kind == LayoutItem::Kind::kFill) {
+        widget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        box->addWidget(widget, 1);
+      } else {
+        box->addWidget(widget, item.stretch);
+      }
+      return;
+    }
+    case LayoutItem::Kind::kField:
+      AddFields(box, {&item});
+      return;
+    case LayoutItem::Kind::kRow:
+    case LayoutItem::Kind::kColumn:
+    case LayoutItem::Kind::kPage: {
+      const bool vertical = item.kind != LayoutItem::Kind::kRow;
+      QBoxLayout* child = vertical ? static_cast<QBoxLayout*>(new QVBoxLayout)
+                                   : static_cast<QBoxLayout*>(new QHBoxLayout);
+      child->setContentsMargins(0, 0, 0, 0);
+      add_children(child, item.children, vertical);
+      box->addLayout(child, item.stretch);
+      return;
+    }
+    case LayoutItem::Kind::kFrame: {
+      QWidget* frame = WidgetOf(item.control);
+      if (frame == nullptr)
+        return;
+      auto* inner = new QVBoxLayout(frame);
+      add_children(inner, item.children, true);
+      box->addWidget(frame, item.stretch);
+      return;
+    }
+    case LayoutItem::Kind::kTabs: {
+      QWidget* tabs = WidgetOf(item.control);
+      Control* control = form_.Find(item.control);
+      ControlView* view = control != nullptr ? ViewOf(*control) : nullptr;
+      if (tabs == nullptr || view == nullptr)
+        return;
+      for (const LayoutItem& page : item.children) {
+        QWidget* page_widget = TabPage(*view, std::max(page.page, 0));
+        if (page_widget == nullptr)
+          continue;
+        auto* page_layout = static_cast<QBoxLayout*>(page_widget->layout());
+        add_children(page_layout, page.children, true);
+        page_layout->addStretch(1);
+      }
+      box->addWidget(tabs, item.stretch);
+      return;
+    }
+    case LayoutItem::Kind::kButtons: {
+      auto* column = new QVBoxLayout;
+      std::vector<QWidget*> buttons;
+      for (const LayoutItem& child : item.children) {
+        if (QWidget* button = WidgetOf(child.control))
+          buttons.push_back(button);
+      }
+      int width = 0;
+      for (QWidget* b : buttons)
+        width = std::max(width, b->sizeHint().width());
+      for (QWidget* b : buttons) {
+        b->setMinimumWidth(std::max(width, 90));
+        column->addWidget(b);
+      }
+      column->addStretch(1);
+      box->addLayout(column);
+      return;
+    }
+    case LayoutItem::Kind::kSpacer:
+      box->addStretch(item.stretch > 0 ? item.stretch : 1);
+      return;
+  }
+}
+
+// --- Menus and tool bars ---
+
+void FormWindow::BuildMenuBar() {
+  rebuild_menus_ = false;
+  if (detached_)
+    return;
+  menu_bar_->clear();
+  bool any = false;
+  for (Control* c : form_.Controls()) {
+    auto* entry = dynamic_cast<platform::MenuEntry*>(c);
+    if (entry == nullptr || entry->Container() != nullptr || !entry->Visible())
+      continue;
+    any = true;
+    if (HasMenuChildren(form_, entry)) {
+      QMenu* menu = menu_bar_->addMenu(MnemonicText(entry->Caption()));
+      menu->setEnabled(entry->Enabled());
+      AddMenuEntries(menu, entry);
+    } else {
+      QAction* action = menu_bar_->addAction(MnemonicText(entry->Caption()));
+      action->setEnabled(entry->Enabled());
+      QObject::connect(action, &QAction::triggered, this,
+                       [this, entry] { form_.UserMenu(*entry); });
+    }
+  }
+  menu_bar_->setVisible(any);
+}
+
+void FormWindow::AddMenuEntries(QMenu* menu, Control* parent) {
+  for (Control* c : form_.Controls()) {
+    auto* entry = dynamic_cast<platform::MenuEntry*>(c);
+    if (entry == nullptr || entry->Container() != parent || !entry->Visible())
+      continue;
+    if (entry->IsSeparator()) {
+      menu->addSeparator();
+      continue;
+    }
+    QString text = MnemonicText(entry->Caption());
+    const std::string shortcut = entry->ShortcutText();
+    if (!shortcut.empty())
+      text += QLatin1Char('\t') + ToQ(shortcut);
+    if (HasMenuChildren(form_, entry)) {
+      QMenu* sub = menu->addMenu(text);
+      sub->setEnabled(entry->Enabled());
+      AddMenuEntries(sub, entry);
+      continue;
+    }
+    QAction* action = menu->addAction(text);
+    action->setObjectName(QString::fromStdString(entry->Ref().ToString()));
+    action->setEnabled(entry->Enabled());
+    action->setCheckable(entry->Checked());
+    action->setChecked(entry->Checked());
+    QObject::connect(action, &QAction::triggered, this, [this, entry] { form_.UserMenu(*entry); });
+  }
+}
+
+void FormWindow::BuildToolBars() {
+  rebuild_bands_ = false;
+  if (detached_)
+    return;
+  for (QObject* child : bands_->children()) {
+    if (auto* w = qobject_cast<QWidget*>(child))
+      w->deleteLater();
+  }
+  auto* layout = static_cast<QVBoxLayout*>(bands_->layout());
+  bool any = false;
+  for (Control* c : form_.Controls()) {
+    auto* bar = dynamic_cast<platform::ToolBar*>(c);
+    if (bar == nullptr || !bar->Visible())
+      continue;
+    for (platform::Band& band : bar->Bands()) {
+      if (band.Type() != platform::BandType::kToolbar || !band.visible)
+        continue;
+      any = true;
+      auto* tool_bar = new QToolBar(ToQ(band.caption), bands_);
+      tool_bar->setObjectName(QString::fromStdString(band.Name()));
+      tool_bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+      for (platform::Tool& tool : band.Tools()) {
+        if (!tool.visible)
+          continue;
+        if (tool.IsSeparator()) {
+          tool_bar->addSeparator();
+          if (!tool.caption.empty())
+            tool_bar->addWidget(new QLabel(ToQ(tool.caption)));
+          continue;
+        }
+        if (tool.Kind() == platform::ToolKind::kCombo) {
+          auto* combo = new QComboBox;
+          combo->setEditable(true);
+          combo->setInsertPolicy(QComboBox::NoInsert);
+          combo->setMinimumWidth(160);
+          combo->setToolTip(ToQ(tool.description));
+          combo->setEnabled(tool.enabled);
+          for (int i = 0; i < tool.ListCount(); ++i)
+            combo->addItem(ToQ(tool.List(i)));
+          combo->setEditText(ToQ(tool.Text()));
+          QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, this,
+                           [bar, &band, &tool](const QString& text) {
+                             bar->UserEditCombo(band, tool, Cp1252::FromQString(text));
+                           });
+          QObject::connect(combo, &QComboBox::activated, this, [bar, &band, &tool](int index) {
+            bar->UserPickCombo(band, tool, index);
+          });
+          tool_bar->addWidget(combo);
+          continue;
+        }
+        QAction* action = tool_bar->addAction(ToQ(tool.caption));
+        action->setObjectName(QString::fromStdString(tool.Name()));
+        action->setToolTip(ToQ(tool.description.empty() ? tool.caption : tool.description));
+        action->setEnabled(tool.enabled);
+        action->setCheckable(tool.checked);
+        action->setChecked(tool.checked);
+        QObject::connect(action, &QAction::triggered, this,
+                         [bar, &band, &tool] { bar->UserClick(band, tool); });
+      }
+      layout->addWidget(tool_bar);
+    }
+  }
+  bands_->setVisible(any);
+}
+
+// --- Model -> window ---
+
+void FormWindow::OnChanged(Control* control, Property property) {
+  if (control == nullptr) {
+    SyncForm();
+    return;
+  }
+  if (control->Kind() == ControlKind::kMenu) {
+    if (!rebuild_menus_) {
+      rebuild_menus_ = true;
+      QMetaObject::invokeMethod(
+          this, [this] { BuildMenuBar(); }, Qt::QueuedConnection);
+    }
+    return;
+  }
+  if (control->Kind() == ControlKind::kToolBar) {
+    if (!rebuild_bands_) {
+      rebuild_bands_ = true;
+      QMetaObject::invokeMethod(
+          this, [this] { BuildToolBars(); }, Qt::QueuedConnection);
+    }
+    return;
+  }
+  if (ControlView* view = ViewOf(*control)) {
+    view->Sync(property);
+    // A container's state reaches its contents.
+    if (property == Property::kEnabled || property == Property::kVisible) {
+      for (auto& [other, other_view] : views_) {
+        if (other->Container() == control)
+          other_view->Sync(property);
+      }
+    }
+  }
+  if (property == Property::kFocus)
+    FocusActiveControl();
+}
+
+void FormWindow::SyncForm() {
+  ++syncing_;
+  setWindowTitle(ToQ(form_.Caption()));
+  if (isVisible() && isWindow()) {
+    const QRect frame = frameGeometry();
+    const QRect inner = geometry();
+    form_.SetFrameInsets(frame.width() - inner.width(), frame.height() - inner.height());
+  }
+  if (isWindow() && form_.Width() > 0 && form_.Height() > 0) {
+    const QSize wanted(form_.Width(), form_.Height());
+    const QSize inner =
+        wanted - QSize(frameGeometry().width() - width(), frameGeometry().height() - height());
+    if (IsSizable(form_) && inner != size())
+      resize(inner.expandedTo(minimumSizeHint()));
+  }
+  switch (form_.GetWindowState()) {
+    case platform::WindowState::kMaximized:
+      if (isWindow() && !isMaximized())
+        setWindowState(Qt::WindowMaximized);
+      break;
+    case platform::WindowState::kMinimized:
+      if (isWindow() && !isMinimized())
+        setWindowState(Qt::WindowMinimized);
+      break;
+    case platform::WindowState::kNormal:
+      if (isWindow() && (isMaximized() || isMinimized()))
+        setWindowState(Qt::WindowNoState);
+      break;
+  }
+  --syncing_;
+}
+
+void FormWindow::FocusActiveControl() {
+  Control* active = form_.ActiveControl();
+  if (active == nullptr)
+    return;
+  ControlView* view = ViewOf(*active);
+  if (view == nullptr || view->widget() == nullptr)
+    return;
+  QWidget* target = view->widget();
+  if (auto* combo = qobject_cast<QComboBox*>(target); combo != nullptr && combo->lineEdit()) {
+    target = combo->lineEdit();
+  }
+  if (!target->hasFocus())
+    target->setFocus(Qt::OtherFocusReason);
+}
+
+void FormWindow::ApplyParent(QWidget* host) {
+  if (host != nullptr) {
+    if (parentWidget() != host) {
+      setParent(host, Qt::Widget);
+      if (host->layout() != nullptr)
+        host->layout()->addWidget(this);
+    }
+  } else if (!isWindow()) {
+    setParent(nullptr, FlagsOf(form_));
+  }
+}
+
+void FormWindow::PlaceInitially(QWidget* owner) {
+  if (!isWindow())
+    return;
+  ++syncing_;
+  const QSize hint = sizeHint().expandedTo(minimumSizeHint());
+  QSize size(std::max(hint.width(), form_.ScaleWidth()),
+             std::max(hint.height(), form_.ScaleHeight()));
+  if (!IsSizable(form_))
+    size = hint;
+  resize(size);
+  if (!IsSizable(form_))
+    setFixedSize(size);
+  if (form_.Left() != 0 || form_.Top() != 0) {
+    move(form_.Left(), form_.Top());
+  } else {
+    const QRect area = owner != nullptr && owner->isVisible()
+                           ? owner->frameGeometry()
+                           : (screen() != nullptr ? screen()->availableGeometry() : QRect());
+    if (area.isValid())
+      move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+  }
+  --syncing_;
+}
+
+// --- Window -> model ---
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  if (!detached_ && form_.IsLoaded()) {
+    // Unloading destroys this window: let the close event finish first.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (!detached_ && form_.IsLoaded())
+            form_.UserClose();
+        },
+        Qt::QueuedConnection);
+  }
+}
+
+void FormWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (detached_ || syncing_ > 0 || !isWindow() || !isVisible())
+    return;
+  const QRect frame = frameGeometry();
+  const platform::WindowState state = isMaximized()   ? platform::WindowState::kMaximized
+                                      : isMinimized() ? platform::WindowState::kMinimized
+                                                      : platform::WindowState::kNormal;
+  form_.SetFrameInsets(frame.width() - width(), frame.height() - height());
+  form_.UserResize(frame.width(), frame.height(), state);
+}
+
+void FormWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange && !detached_ && syncing_ == 0 && isWindow()) {
+    const platform::WindowState state = isMaximized()   ? platform::WindowState::kMaximized
+                                        : isMinimized() ? platform::WindowState::kMinimized
+                                                        : platform::WindowState::kNormal;
+    form_.UserResize(frameGeometry().width(), frameGeometry().height(), state);
+  }
+}
+
+// --- Keys ---
+
+bool FormWindow::IsMenuShortcut(const FormKey& key) const {
+  if (key.key == 0)
+    return false;
+  for (const Control* c : form_.Controls()) {
+    const auto* entry = dynamic_cast<const platform::MenuEntry*>(c);
+    if (entry != nullptr && entry->GetShortcut() == platform::Shortcut{key.key, key.shift}) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool FormWindow::IsMenuBarMnemonic(const QKeyEvent& event) const {
+  if (event.modifiers() != Qt::AltModifier || event.text().isEmpty())
+    return false;
+  const QChar pressed = event.text().at(0).toUpper();
+  for (const Control* c : form_.Controls()) {
+    const auto* entry = dynamic_cast<const platform::MenuEntry*>(c);
+    if (entry != nullptr && entry->Container() == nullptr && entry->Visible() &&
+        AccessKeyOf(entry->Caption()) == pressed) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool FormWindow::RouteKey(QWidget* receiver, QKeyEvent* event) {
+  if (detached_ || !form_.IsLoaded() || !form_.Visible())
+    return false;
+  // Keys inside the menu bar and the tool bars (the search combo, say) belong to those,
+  // apart from the menu shortcuts.
+  const bool in_bars =
+      receiver != nullptr && (menu_bar_->isAncestorOf(receiver) || bands_->isAncestorOf(receiver));
+  if (IsMenuBarMnemonic(*event))
+    return false;
+  const FormKey key = TranslateKey(*event);
+  const bool modifier_only = key.key >= 16 && key.key <= 18;
+  if (modifier_only)
+    return false;
+
+  Control* control = ControlAt(receiver);
+  ControlView* view = control != nullptr ? ViewOf(*control) : nullptr;
+  bool take = true;
+  if (in_bars || (view != nullptr && view->HandlesOwnKeys())) {
+    // The widget edits itself; the form sees menu shortcuts and F1.
+    take = IsMenuShortcut(key) ||
+           (key.key == platform::keys::kF1 && key.shift == platform::shift::kNone);
+  }
+  // Drop-down lists open with F4 and Alt+Down as usual.
+  if (key.key == 115 || (key.key == platform::keys::kDown && key.shift == platform::shift::kAlt)) {
+    take = false;
+  }
+  if (!take)
+    return false;
+  if (event->type() == QEvent::ShortcutOverride) {
+    event->accept();
+    return true;
+  }
+  if (control != nullptr && control != form_.ActiveControl() && control->CanFocus()) {
+    form_.UserFocus(*control);
+  }
+  if (key.key != 0)
+    form_.UserKey(key.key, key.shift);
+  if (key.character >= 0x20 && form_.IsLoaded() && form_.Visible()) {
+    form_.UserChar(key.character);
+  }
+  return true;
+}
+
+}  // namespace ve::gui

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/forms/message_box.h"
+
+class QWidget;
+
+namespace ve::gui {
+
+// Shows a message box modal over every window of the program: the text (CR LF as line
+// breaks), the icon, the title and the buttons in order with the default one focused. Esc and
+// the close box give the box's escape answer; a box without one stays until a button is
+// pressed.
+platform::MsgResult ShowQtMessageBox(const platform::MessageBoxRequest& request,
+                                     const QString& title, QWidget* parent);
+
+}  // namespace ve::gui
