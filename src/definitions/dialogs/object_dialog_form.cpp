@@ -55,11 +55,12 @@ ObjectDialogForm::ObjectDialogForm(const DialogForm& form, DialogSpec spec,
   SetMinButton(false);
   SetMaxButton(false);
 
+  // The engine's load sequence runs before any Load handler a hook connects.
+  OnLoad += [this] { LoadDialog(); };
   AddControls();
   if (spec_.hooks.build)
     spec_.hooks.build(*this);
   DeclareLayout();
-  OnLoad += [this] { LoadDialog(); };
 }
 
 void ObjectDialogForm::ShowModal(DefinitionExchange& exchange) {
