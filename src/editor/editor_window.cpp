@@ -208,8 +208,25 @@ void FDOEditor::BuildMenus() {
     item->OnClick += [this, index] { MenuObjekt(index); };
   }
   Get<MenuEntry>({"mnuHilfe", 1}).OnClick += [this] { SendHelpKey(); };
-  // The channel commands, the runtime configuration, the editor settings and the about box
-  // come with their own windows; their entries are there and do nothing until then.
+  Get<MenuEntry>({"mnuExtras", 2}).OnClick +=
+      [this] { ctx_.calls.show_runtime_configuration(ctx_); };
+  // The channel commands get the Connect object, as the tree's popup menus pass theirs.
+  using ChannelCall = std::function<void(shell::Connect&)> shell::SubsystemCalls::*;
+  const std::pair<const char*, ChannelCall> channel_entries[] = {
+      {"mnuChaNewOPC", &shell::SubsystemCalls::add_opc_channel},
+      {"mnuChaNewZT32", &shell::SubsystemCalls::add_driver_channel},
+      {"mnuChaProperties", &shell::SubsystemCalls::edit_channel_properties},
+      {"mnuChaConfiguration", &shell::SubsystemCalls::configure_channel},
+      {"mnuChaRemove", &shell::SubsystemCalls::remove_channel},
+  };
+  for (const auto& [name, call] : channel_entries) {
+    Get<MenuEntry>(name).OnClick += [this, call = call] {
+      if (mConnect != nullptr)
+        (ctx_.calls.*call)(*mConnect);
+    };
+  }
+  // Page setup, printing, the editor settings, the OPC variable import and the about box come
+  // with their own windows; their entries are there and do nothing until then.
 }
 
 void FDOEditor::BuildToolBar() {

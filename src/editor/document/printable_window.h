@@ -7,7 +7,7 @@ namespace ve::platform {
 class TextControl;
 }
 namespace ve::shell {
-class CPageSetup;
+struct CPageSetup;
 }
 
 namespace ve::editor {
