@@ -189,6 +189,17 @@ INSTANTIATE_TEST_SUITE_P(Keys, DefaultCancelTest,
                          ::testing::Values(ButtonKeyCase{keys::kReturn, "cmdOk.Click", true},
                                            ButtonKeyCase{keys::kEscape, "cmdCancel.Click", false}));
 
+TEST_F(FormEventsTest, EnterAndEscLeaveTheFocusWhereItIs) {
+  for (int key : {keys::kReturn, keys::kEscape}) {
+    dialog.Show();
+    dialog.name_box->SetFocus();
+    dialog.events.clear();
+    user.Key(key);
+    EXPECT_TRUE(dialog.name_box->HasFocus());
+    EXPECT_EQ(std::count(dialog.events.begin(), dialog.events.end(), "txtName.LostFocus"), 0);
+  }
+}
+
 TEST_F(FormEventsTest, EnterOnAFocusedButtonClicksThatButton) {
   dialog.cancel->SetFocus();
   user.Enter();

@@ -409,8 +409,9 @@ bool Form::UserKey(int key, int shift_mask) {
   } else if (key == keys::kEscape) {
     CommandButton* cancel = CancelButton();
     if (cancel != nullptr) {
+      // Like Enter for the default button: the focus stays where it is.
       if (CanTakeInput(*cancel))
-        UserClick(*cancel);
+        cancel->Click();
     } else {
       int code = chars::kEscape;
       Control* target = active_;
@@ -497,8 +498,10 @@ void Form::EnterKey() {
     return;
   }
   if (CommandButton* button = DefaultButton()) {
+    // The default button is pressed without taking the focus, so the focused control sees
+    // no LostFocus.
     if (CanTakeInput(*button))
-      UserClick(*button);
+      button->Click();
     return;
   }
   int code = chars::kReturn;

@@ -47,10 +47,11 @@ namespace ve::platform {
 //
 // Keys: with KeyPreview the form's OnKeyDown/OnKeyPress/OnKeyUp see each key before the
 // control with the focus; a handler that sets the code to 0 swallows it. Enter clicks the
-// focused command button, else the default button; Esc clicks the cancel button; F1 opens the
-// help topic of the focused control (or of its containers), else the form's; Tab and
-// Shift+Tab move the focus in tab order; Ctrl+Tab on tabbed pages moves to the next available
-// page; menu shortcuts click their entry.
+// focused command button, else the default button; Esc clicks the cancel button; both leave
+// the focus where it is, so the focused control sees no LostFocus. F1 opens the help topic of
+// the focused control (or of its containers), else the form's; Tab and Shift+Tab move the
+// focus in tab order; Ctrl+Tab on tabbed pages moves to the next available page; menu
+// shortcuts click their entry.
 //
 // Rendering contract: draw the caption, the border per BorderStyle with the close box when
 // ControlBox, the menu bar (menu.h), the docked tool bar bands (tool_bar.h) and below them the
