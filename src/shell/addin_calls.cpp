@@ -2,12 +2,15 @@
 
 #include <memory>
 
+#include "definitions/dialogs/dialog_environment.h"
+#include "definitions/dialogs/dialog_registration.h"
 #include "definitions/object_dialog.h"
 #include "definitions/type_table.h"
 #include "editor/editor_window.h"
 #include "editor/search/search_dialogs.h"
 #include "shell/addin_context.h"
 #include "shell/connect.h"
+#include "shell/var_editor.h"
 
 // Each function forwards to the header of the subsystem that owns the callee. A command whose
 // subsystem this build does not have yet does nothing.
@@ -27,8 +30,23 @@ void UnloadAndRelease(FormPointer& form) {
 }  // namespace
 
 void BuildTypeTable(AddInContext& ctx) {
-  const definitions::DialogRegistry registry;
+  // The dialogs ask for these each time they load or write, so they see the current settings.
+  AddInContext* const context = &ctx;
+  definitions::dialogs::DialogEnvironment environment;
+  environment.runtime = ctx.runtime;
+  environment.language = [context] { return context->gLCID; };
+  environment.objectFormat = [context] {
+    return context->gVarEditor != nullptr ? context->gVarEditor->ObjectFormat()
+                                          : kObjectFormatSingleLine;
+  };
+  environment.editorInterface = [context] {
+    return context->editor.gfrmEditor ? static_cast<int>(context->editor.gfrmEditor->mnInterface)
+                                      : static_cast<int>(kNoInterfacePreset);
+  };
+  definitions::DialogRegistry registry;
+  definitions::dialogs::RegisterObjectDialogs(registry, environment);
   definitions::InitTypTabelle(ctx.types, registry);
+  definitions::dialogs::InstallNewObjectChooser(ctx.types, environment);
 }
 
 platform::Form* LoadEditorWindow(AddInContext& ctx, Connect& connect) {

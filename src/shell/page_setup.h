@@ -8,7 +8,8 @@ namespace ve::shell {
 // The page setup of a print run: margins in thousandths of the text control's length unit
 // (centimetre or inch), the header and footer lines with their print control codes and line
 // counts, and the page counters of the run in progress (never stored).
-struct CPageSetup {
+class CPageSetup {
+ public:
   std::int32_t LeftMargin = 0;
   std::int32_t TopMargin = 0;
   std::int32_t RightMargin = 0;

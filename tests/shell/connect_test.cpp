@@ -156,6 +156,15 @@ TEST_F(ConnectTest, HelpFileLiesInTheCommonFolder) {
             Native(host_.Root() / "common") + "/HelpFiles/Variableneditor.chm");
 }
 
+TEST_F(ConnectTest, CreationBuildsTheTypeTableWithItsDialogsAndTheChooser) {
+  host_.Create();
+  const definitions::TypeTable& types = host_.Context().types;
+  EXPECT_EQ(types.gsTypCode[3][0], "F0");
+  EXPECT_EQ(types.giMaxTyp[0], 4);
+  EXPECT_NE(types.gfrmDialog[3][0], nullptr);  // the formula dialog
+  EXPECT_TRUE(types.dialogs.contains("FDOneu"));
+}
+
 TEST_F(ConnectTest, EveryOperationAnswersZero) {
   CZT4Extensibility& addin = host_.Create();
   EXPECT_EQ(addin.Initialize("Demo", "VBProject", &host_.Tree(), {}), 0);
