@@ -147,6 +147,19 @@ TEST_F(EditorEndToEnd, ClosingWithTheCloseBoxHidesAndSaves) {
   EXPECT_EQ(ReadFile(BackupPath()), kDocument);
 }
 
+TEST_F(EditorEndToEnd, AfterExitTheEditorOpensAsAWindowOfItsOwn) {
+  host.DblClick("VAREditor");
+  EXPECT_NE(Editor().ParentHandle(), 0);
+  Doc().SetText("Gespeichert\r\n");
+  Drive().Menu({"mnuDBeenden", 1});
+  EXPECT_FALSE(Editor().IsLoaded());
+  EXPECT_EQ(ReadFile(DocumentPath()), "Gespeichert\r\n");
+  host.DblClick("VAREditor");
+  EXPECT_TRUE(Editor().Visible());
+  EXPECT_EQ(Editor().ParentHandle(), 0);
+  EXPECT_EQ(Doc().GetText(), "Gespeichert\r\n");
+}
+
 TEST_F(EditorEndToEnd, ShutDownSavesTheOpenDocument) {
   host.DblClick("VAREditor");
   Doc().SetText("Zuletzt\r\n");

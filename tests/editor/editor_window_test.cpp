@@ -298,6 +298,18 @@ TEST_F(EditorWindow, SaveToolAndMenuSave) {
   EXPECT_EQ(ReadFile(BackupPath()), "B\r\n");
 }
 
+TEST_F(EditorWindow, CompileToolAndMenuSaveAndOpenTheCompileWindow) {
+  Open("A\r\n");
+  Doc().SetText("$F0 F1 \"\" \"1\" #\r\n");
+  ClickTool("cmdCompile");
+  EXPECT_EQ(ReadFile(DocumentPath()), "$F0 F1 \"\" \"1\" #\r\n");
+  ASSERT_TRUE(ctx.editor.gfrmCompiler);
+  EXPECT_TRUE(ctx.editor.gfrmCompiler->Visible());
+  Doc().SetText("B\r\n");
+  Menu("mnuDatei", 4);
+  EXPECT_EQ(ReadFile(DocumentPath()), "B\r\n");
+}
+
 TEST_F(EditorWindow, AToolNamedLikeSaveInAnotherCaseDoesNothing) {
   Open("A\r\n");
   Doc().SetText("B\r\n");
