@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "compile_fixture.h"
@@ -48,6 +49,8 @@ TEST_F(CompilierenTest, CleanRunWritesHeaderStatisticsAndResultAndNotifies) {
   EXPECT_TRUE(Window().Visible());
   EXPECT_EQ(Window().Owner(), ctx.editor.gfrmEditor.get());
   EXPECT_EQ(Window().ParentHandle(), 4711);
+  const long childAndPopup = platform::window_style::kChild | platform::window_style::kPopup;
+  EXPECT_EQ(Window().WindowStyle() & childAndPopup, childAndPopup);
   EXPECT_EQ(Window().Caption(), ctx.gsProjektPfad + "/Anlage.err");
   EXPECT_EQ(Window().msDateiName, ctx.gsProjektPfad + "/Anlage.err");
   EXPECT_GE(runtime.DoEventsCount(), 2);
@@ -145,6 +148,31 @@ TEST_F(CompilierenTest, ClosedWindowComesBackFreshWithANewCompiler) {
   EXPECT_TRUE(Window().Visible());
   EXPECT_EQ(Window().ParentHandle(), 4711);
   EXPECT_EQ(Log().rfind(kHeaderDe, 0), 0u);
+}
+
+// A compiler during whose run the user closes the compile window.
+class ClosingCompiler : public components::Ztdbc {
+ public:
+  explicit ClosingCompiler(std::function<void()> close) : close_(std::move(close)) {}
+  std::int32_t Compile(const std::string& mainDir, const std::string& documentPath,
+                       const std::string& projectFilePath, std::int32_t mode) override {
+    close_();
+    return Ztdbc::Compile(mainDir, documentPath, projectFilePath, mode);
+  }
+
+ private:
+  std::function<void()> close_;
+};
+
+TEST_F(CompilierenTest, WindowClosedDuringTheRunKeepsItsCompilerToTheEnd) {
+  registry.Register(platform::kDatabaseCompilerProgId, [this] {
+    return std::make_unique<ClosingCompiler>([this] { Window().Unload(); });
+  });
+  OpenDocument(kFaultyDocument);
+  Compilieren(ctx);
+  EXPECT_FALSE(Window().IsLoaded());
+  EXPECT_EQ(Window().ZTDBC, nullptr);
+  EXPECT_EQ(Window().Fehler, 2);
 }
 
 TEST_F(CompilierenTest, MissingCompilerIsLoggedAndNothingIsCreated) {

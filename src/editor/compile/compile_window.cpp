@@ -101,6 +101,7 @@ void FCompiler::BuildControls() {
 
 void FCompiler::Loaded() {
   SetParentHandle(ctx_.editor.glEditorHwnd);
+  SetWindowStyle(WindowStyle() | platform::window_style::kChild | platform::window_style::kPopup);
   shell::SetzeFormTexte(ctx_.gLCID, *this);
   msDateiName = ctx_.gsProjektPfad + "/" + ctx_.gsProjektName + ".err";
   SetCaption(msDateiName);

@@ -38,8 +38,9 @@ class FCompiler : public platform::Form, public PrintableWindow {
   std::int32_t Fehler = 0;
   std::int32_t Warnungen = 0;
   // The compiler component of this load of the window; empty while unloaded or when the
-  // component could not be created.
-  std::unique_ptr<platform::DatabaseCompiler> ZTDBC;
+  // component could not be created. Shared, so that a run keeps its component alive when the
+  // window is closed while the run lets window messages through.
+  std::shared_ptr<platform::DatabaseCompiler> ZTDBC;
 
   // Applies the editor font to the whole log; loads the window (hidden) when it is not loaded.
   void SetzeFont();

@@ -49,6 +49,9 @@ FCompiler& CompileWindow(shell::AddInContext& ctx) {
 
 void Compilieren(shell::AddInContext& ctx) {
   FCompiler& frm = CompileWindow(ctx);
+  // The window and its component stay alive to the end of the run, whatever the window
+  // messages let through meanwhile do.
+  const std::shared_ptr<platform::Form> keepWindow = ctx.editor.gfrmCompiler;
   FDOEditor* editor = ctx.editor.gfrmEditor.get();
   if (editor != nullptr && !DokumentSpeichern(ctx, *editor))
     return;
@@ -60,7 +63,7 @@ void Compilieren(shell::AddInContext& ctx) {
   frm.Warnungen = 0;
 
   const std::string database = ctx.gsProjektName + ".dbf";
-  platform::DatabaseCompiler* compiler = frm.ZTDBC.get();
+  const std::shared_ptr<platform::DatabaseCompiler> compiler = frm.ZTDBC;
   if (compiler == nullptr) {
     frm.WriteLog(shell::GetText(ctx.gLCID, compile_texts::kCompilerUnavailable,
                                 platform::kDatabaseCompilerProgId) +
