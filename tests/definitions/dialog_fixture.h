@@ -27,7 +27,7 @@ class DialogFixture : public ::testing::Test {
     DialogRegistry registry;
     RegisterObjectDialogs(registry, environment);
     InitTypTabelle(table, registry);
-    chooser = &InstallNewObjectChooser(table, environment);
+    chooser = InstallNewObjectChooser(table, environment);
   }
   void TearDown() override { runtime.Verify(); }
 

@@ -387,3 +387,19 @@ TEST_F(DialogFixture, TheTypeTableHoldsTheFormulaDialogs) {
 
 }  // namespace
 }  // namespace ve::definitions::dialogs
+
+namespace ve::definitions::dialogs {
+namespace {
+
+TEST(DialogRegistration, WithoutARuntimeNothingIsRegistered) {
+  DialogRegistry registry;
+  RegisterObjectDialogs(registry, DialogEnvironment{});
+  EXPECT_EQ(registry.Find("FDOForAllgemein"), nullptr);
+  TypeTable table;
+  InitTypTabelle(table, registry);
+  EXPECT_EQ(InstallNewObjectChooser(table, DialogEnvironment{}), nullptr);
+  EXPECT_TRUE(table.dialogs.empty());
+}
+
+}  // namespace
+}  // namespace ve::definitions::dialogs

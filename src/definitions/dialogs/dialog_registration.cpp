@@ -22,6 +22,8 @@ void RegisterSpec(DialogRegistry& registry, std::string formName, std::function<
 }  // namespace
 
 void RegisterObjectDialogs(DialogRegistry& registry, const DialogEnvironment& environment) {
+  if (environment.runtime == nullptr)
+    return;
   RegisterSpec(registry, "FDOForAllgemein", FormulaDialog, environment);
   RegisterSpec(registry, "FDOForBedingung", ConditionDialog, environment);
   RegisterSpec(registry, "FDOForSprungobjekt", JumpDialog, environment);
@@ -32,10 +34,12 @@ std::unique_ptr<ObjectDialog> CreateNewObjectChooser(const TypeTable& table,
   return std::make_unique<NewObjectChooser>(table, environment);
 }
 
-ObjectDialog& InstallNewObjectChooser(TypeTable& table, const DialogEnvironment& environment) {
+ObjectDialog* InstallNewObjectChooser(TypeTable& table, const DialogEnvironment& environment) {
+  if (environment.runtime == nullptr)
+    return nullptr;
   auto& slot = table.dialogs[kNewObjectChooserName];
   slot = CreateNewObjectChooser(table, environment);
-  return *slot;
+  return slot.get();
 }
 
 }  // namespace ve::definitions::dialogs

@@ -11,7 +11,7 @@ namespace ve::definitions::dialogs {
 // Makes every object dialog that is built known to the registry under its form name, so that
 // InitTypTabelle creates each form's single instance. Call it before InitTypTabelle; the
 // environment is copied into every dialog, so what its functions refer to must outlive the
-// type table.
+// type table. Without a runtime in the environment nothing is registered.
 void RegisterObjectDialogs(DialogRegistry& registry, const DialogEnvironment& environment);
 
 // The new-object chooser FDOneu over a filled type table (which must outlive it). Hand it to
@@ -24,7 +24,7 @@ inline constexpr const char* kNewObjectChooserName = "FDOneu";
 
 // Creates the chooser and keeps it with the table's dialog instances under "FDOneu", where the
 // editor's commands look for it, so it lives as long as the table. Call it once, after
-// InitTypTabelle.
+// InitTypTabelle. Returns the chooser; nullptr (and no chooser) without a runtime.
 //
 // Start-up, in the add-in's constructor:
 //   DialogEnvironment env{ctx.runtime, [&ctx] { return ctx.gLCID; },
@@ -34,6 +34,6 @@ inline constexpr const char* kNewObjectChooserName = "FDOneu";
 //   RegisterObjectDialogs(registry, env);
 //   InitTypTabelle(ctx.types, registry);
 //   InstallNewObjectChooser(ctx.types, env);
-ObjectDialog& InstallNewObjectChooser(TypeTable& table, const DialogEnvironment& environment);
+ObjectDialog* InstallNewObjectChooser(TypeTable& table, const DialogEnvironment& environment);
 
 }  // namespace ve::definitions::dialogs
