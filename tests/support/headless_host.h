@@ -62,7 +62,8 @@ class HeadlessHost {
 
   // Studio set-up; takes effect when the add-in is created.
   void SetLanguage(std::int32_t lcid);
-  // The registered installation folder; nothing removes the value.
+  // The registered installation folder; nullopt empties the value, which then reads as not
+  // registered.
   void SetInstallFolder(std::optional<std::string> folder);
   // The user's documents folder as the add-in sees it; an empty text: unknown.
   void SetDocumentsFolder(std::string folder) { documents_folder_ = std::move(folder); }
