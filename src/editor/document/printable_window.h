@@ -7,7 +7,7 @@ namespace ve::platform {
 class TextControl;
 }
 namespace ve::shell {
-struct CPageSetup;
+class CPageSetup;
 }
 
 namespace ve::editor {
