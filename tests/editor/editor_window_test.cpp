@@ -208,6 +208,20 @@ TEST_F(EditorWindow, OpeningTwiceSavesOnceOnTheSecondOpeningAndReloads) {
   EXPECT_FALSE(Doc().AfterLoadFlag());
 }
 
+TEST_F(EditorWindow, ADocumentWhoseSaveFailedStaysInTheWindowWhenOpenedAgain) {
+  Open("A\r\n");
+  Doc().SetText("edited\r\n");
+  Editor().msDateiName = (ProjectFolder() / "missing" / "Anlage.dxt").string();
+  Editor().ShowEditor(-1);
+  ASSERT_EQ(runtime.MessageBoxes().size(), 1u);
+  EXPECT_EQ(ReadFile(TempFolder() / "Anlage.dxt"), "edited\r\n");
+  EXPECT_EQ(Doc().GetText(), "edited\r\n");
+  EXPECT_EQ(ReadFile(DocumentPath()), "A\r\n");
+  EXPECT_EQ(Editor().msDateiName, DocumentPath().string());
+  EXPECT_TRUE(Editor().DokumentOffen());
+  EXPECT_TRUE(Editor().Visible());
+}
+
 TEST_F(EditorWindow, AppliesTheEditorFontWhenOpening) {
   ctx.editor.fallbackSettings.font = platform::Font{"Arial", 12.0, true, false};
   Open("x\r\n");
