@@ -85,6 +85,34 @@ void BM_Compile(benchmark::State& state) {
 }
 BENCHMARK(BM_Compile)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// A document without errors of `count` structures, each with two variables, written as the
+// dialogs write them: the run ends with the database holding every one of them.
+std::string CleanDocument(int count) {
+  std::string text;
+  for (int k = 0; k < count; ++k) {
+    const std::string n = std::to_string(k);
+    text += "$T0 Kessel" + n + " \"Kesselhaus " + n + "\" 3 \"DB" + n + ".DBW0\"\r\n" +
+            std::string(23, ' ') + "20 2 1 #\r\n";
+    text += "$V2 Temp" + n + " \"Vorlauf\" Kessel" + n + " 4 1 1 0.5 #\r\n";
+    text += "$V0 Motor" + n + " \"\" Kessel" + n + " 0 3 1 #\r\n\r\n";
+  }
+  return text;
+}
+
+void BM_CompileDatabase(benchmark::State& state) {
+  const std::string document = CleanDocument(static_cast<int>(state.range(0)));
+  Project project(document);
+  for (auto _ : state) {
+    project.Compile();
+    state.PauseTiming();
+    project.RemoveDatabase();
+    state.ResumeTiming();
+  }
+  Report(state, project);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * document.size()));
+}
+BENCHMARK(BM_CompileDatabase)->Arg(40000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // A document of `errors` definitions that each repeat the first one's name.
 std::string DocumentWithErrors(int errors) {
   std::string text = "$F0 Doppelt \"\" \"x\" #\r\n";
