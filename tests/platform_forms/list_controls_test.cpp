@@ -142,3 +142,80 @@ TEST_F(ListControlsTest, UserPickAlwaysFiresClick) {
 
 }  // namespace
 }  // namespace ve::platform
+
+namespace ve::platform {
+namespace {
+
+TEST(ItemListTest, FindPrefixSearchesOnFromStartAndWrapsRound) {
+  ItemList items;
+  for (const char* text : {"Bit", "byte", "Wort", "BCD"})
+    items.Insert(text, kNoIndex, false);
+  EXPECT_EQ(items.FindPrefix("b"), 0);
+  EXPECT_EQ(items.FindPrefix("b", 0), 1);
+  EXPECT_EQ(items.FindPrefix("b", 1), 3);
+  EXPECT_EQ(items.FindPrefix("b", 3), 0);
+  EXPECT_EQ(items.FindPrefix("x"), -1);
+  EXPECT_EQ(ItemList().FindExact("a"), -1);
+}
+
+TEST(ItemListTest, FindExactFoldsAccentedLettersToo) {
+  ItemList items;
+  items.Insert("\xC4nderung", kNoIndex, false);  // Änderung in Windows-1252
+  EXPECT_EQ(items.FindExact("\xE4nderung"), 0);
+}
+
+TEST(SortingTest, SortingAListKeepsDataAndTheChosenItem) {
+  HeadlessRuntime rt;
+  Form form(rt, "FSort");
+  auto& list = form.Add<ListBox>("lst");
+  for (const char* text : {"gamma", "Alpha", "beta"}) {
+    list.AddItem(text);
+    list.SetItemData(list.NewIndex(), static_cast<long>(std::string(text).size()));
+  }
+  list.SetListIndex(0);
+  list.SetSorted(true);
+  EXPECT_EQ(list.List(0), "Alpha");
+  EXPECT_EQ(list.ItemData(0), 5);
+  EXPECT_EQ(list.ListIndex(), 2);
+  EXPECT_EQ(list.Text(), "gamma");
+  EXPECT_TRUE(list.Selected(2));
+}
+
+TEST(SortingTest, SetSelectedOnASingleSelectionListMovesTheChoice) {
+  HeadlessRuntime rt;
+  Form form(rt, "FSel");
+  auto& list = form.Add<ListBox>("lst");
+  for (const char* text : {"a", "b"})
+    list.AddItem(text);
+  int clicks = 0;
+  list.OnClick += [&] { ++clicks; };
+  list.SetSelected(1, true);
+  EXPECT_EQ(list.ListIndex(), 1);
+  list.SetSelected(0, false);
+  EXPECT_EQ(list.ListIndex(), 1);
+  list.SetSelected(1, false);
+  EXPECT_EQ(list.ListIndex(), -1);
+  EXPECT_EQ(clicks, 2);
+  EXPECT_THROW(list.Selected(2), std::out_of_range);
+}
+
+TEST(SortingTest, EditComboTextFromCodeFindsItsItemSilently) {
+  HeadlessRuntime rt;
+  Form form(rt, "FCombo");
+  auto& combo = form.Add<ComboBox>("cboSize");
+  for (const char* text : {"8", "10", "12"})
+    combo.AddItem(text);
+  int clicks = 0;
+  int changes = 0;
+  combo.OnClick += [&] { ++clicks; };
+  combo.OnChange += [&] { ++changes; };
+  combo.SetText("10");
+  EXPECT_EQ(combo.ListIndex(), 1);
+  combo.SetText("13");
+  EXPECT_EQ(combo.ListIndex(), -1);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(changes, 2);
+}
+
+}  // namespace
+}  // namespace ve::platform
