@@ -44,6 +44,8 @@ namespace ve::platform {
 // then OnUnload, which may cancel too; then the owned forms are unloaded, the timers stop and
 // every control returns to its design state). Members of the derived class keep their values.
 // Nothing loads a form implicitly: Hide and property changes on an unloaded form load nothing.
+// A form may be destroyed loaded or not (it tells the runtime), but never from inside one of
+// its own or its controls' handlers: release it after the handler has returned.
 //
 // Keys: with KeyPreview the form's OnKeyDown/OnKeyPress/OnKeyUp see each key before the
 // control with the focus; a handler that sets the code to 0 swallows it. Enter clicks the
