@@ -111,8 +111,6 @@ void ZeigeObjektDialog(DefinitionExchange& exchange, const TypeTable& table,
       ObjectDialog* dialog = SucheTypCode(table, exchange, g, i) ? table.gfrmDialog[g][i] : nullptr;
       if (dialog != nullptr) {
         dialog->ShowModal(exchange);
-      } else if (host.showExclamation) {
-        host.showExclamation(kUnknownDefinitionMessage);
       } else if (host.runtime != nullptr) {
         host.runtime->MsgBox(shell::GetText(host.lcid, kUnknownDefinitionMessage),
                              platform::MsgButtons::kOk, platform::MsgIcon::kExclamation);

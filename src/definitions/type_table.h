@@ -76,12 +76,10 @@ void MarkiereDefinition(DefinitionExchange& exchange, platform::TextControl& doc
 struct ObjectDialogHost {
   // The new-object chooser; nullptr when there is none.
   ObjectDialog* chooser = nullptr;
-  // Where the message for a definition without a dialog is shown, in the language lcid.
+  // Where the message for a definition without a dialog is shown, in the language lcid; no
+  // message without a runtime.
   platform::FormsRuntime* runtime = nullptr;
   std::int32_t lcid = 1031;
-  // When set, shows that message (a text id, exclamation box without a title of its own) in
-  // place of the runtime.
-  std::function<void(int textId)> showExclamation;
 };
 
 // Opens the dialog for the state MarkiereDefinition left: the selected definition's dialog

@@ -14,7 +14,8 @@ definitions::ObjectDialog* FindChooser(shell::AddInContext& ctx) {
 definitions::ObjectDialogHost ObjectDialogs(shell::AddInContext& ctx) {
   definitions::ObjectDialogHost host;
   host.chooser = FindChooser(ctx);
-  host.showExclamation = [&ctx](int text_id) { ShowExclamation(ctx, text_id); };
+  host.runtime = ctx.runtime;
+  host.lcid = ctx.gLCID;
   return host;
 }
 

@@ -36,10 +36,8 @@ class DialogFixture : public ::testing::Test {
   void EditAt(int column, int line) {
     document.SetCaretPos(column, line);
     MarkiereDefinition(exchange, document);
-    ZeigeObjektDialog(
-        exchange, table, document,
-        ObjectDialogHost{
-            .chooser = chooser, .runtime = &runtime, .lcid = lcid, .showExclamation = {}});
+    ZeigeObjektDialog(exchange, table, document,
+                      ObjectDialogHost{.chooser = chooser, .runtime = &runtime, .lcid = lcid});
   }
 
   // Runs the next modal form of that name with the script.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -371,6 +372,90 @@ TEST_F(DialogFixture, EveryDialogDeclaresASoundLayout) {
   auto* form = dynamic_cast<platform::Form*>(chooser);
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(platform::LayoutProblems(*form), std::vector<std::string>());
+}
+
+// The elements of a declared layout, found by kind, with the controls they name.
+void Collect(const platform::LayoutItem& item, platform::LayoutItem::Kind kind,
+             std::vector<const platform::LayoutItem*>& found) {
+  if (item.kind == kind)
+    found.push_back(&item);
+  for (const platform::LayoutItem& child : item.children)
+    Collect(child, kind, found);
+}
+
+std::vector<const platform::LayoutItem*> Elements(const platform::Form& form,
+                                                  platform::LayoutItem::Kind kind) {
+  std::vector<const platform::LayoutItem*> found;
+  Collect(form.Layout(), kind, found);
+  return found;
+}
+
+std::vector<platform::ControlRef> RefsOf(const platform::LayoutItem& item) {
+  std::vector<platform::ControlRef> refs;
+  item.CollectRefs(refs);
+  return refs;
+}
+
+const platform::LayoutItem* FrameOf(const platform::Form& form, int index) {
+  for (const platform::LayoutItem* frame : Elements(form, platform::LayoutItem::Kind::kFrame)) {
+    if (frame->control == platform::ControlRef("fraDO", index))
+      return frame;
+  }
+  return nullptr;
+}
+
+// What the Qt front end draws of an object dialog: every field inside the fields frame beside
+// its label, the status frame with both options and the button column.
+TEST_F(DialogFixture, EveryObjectDialogLaysOutFieldsWithLabelsStatusAndButtons) {
+  using Kind = platform::LayoutItem::Kind;
+  int dialogs = 0;
+  for (const auto& [name, dialog] : table.dialogs) {
+    const auto* form = dynamic_cast<const ObjectDialogForm*>(dialog.get());
+    if (form == nullptr)
+      continue;
+    ++dialogs;
+    const platform::LayoutItem* fields = FrameOf(*form, 1);
+    ASSERT_NE(fields, nullptr) << name;
+    const std::vector<platform::ControlRef> inFields = RefsOf(*fields);
+    const std::vector<const platform::LayoutItem*> pairs = Elements(*form, Kind::kField);
+    for (const FieldRow& row : form->Rows()) {
+      if (row.row != RowKind::kField)
+        continue;
+      EXPECT_NE(std::find(inFields.begin(), inFields.end(), row.ref), inFields.end())
+          << name << " " << row.ref.ToString();
+      if (!row.HasLabel())
+        continue;
+      const bool paired = std::any_of(pairs.begin(), pairs.end(), [&row](const auto* pair) {
+        return pair->label == row.LabelRef() && pair->control == row.ref;
+      });
+      EXPECT_TRUE(paired) << name << " " << row.ref.ToString();
+    }
+
+    const platform::LayoutItem* status = FrameOf(*form, 2);
+    ASSERT_NE(status, nullptr) << name;
+    EXPECT_EQ(RefsOf(*status), (std::vector<platform::ControlRef>{
+                                   {"fraDO", 2}, {"optDOStatus", 1}, {"optDOStatus", 2}}))
+        << name;
+    const std::vector<const platform::LayoutItem*> buttons = Elements(*form, Kind::kButtons);
+    ASSERT_EQ(buttons.size(), 1u) << name;
+    EXPECT_EQ(RefsOf(*buttons.front()), (std::vector<platform::ControlRef>{
+                                            "cmdOk", "cmdEinfügen", "cmdAbbrechen", "cmdHilfe"}))
+        << name;
+  }
+  EXPECT_EQ(dialogs, 3);
+}
+
+TEST_F(DialogFixture, CloseBoxWritesNothing) {
+  const std::string definition = "$F0 F1 \"\" \"a\" #\r\n";
+  document.SetText(definition + "\r\nEnde\r\n");
+  OnModal("FDOForAllgemein", [](FormDriver& d) {
+    d.Type({"txtDO", 3}, "b");
+    d.CloseBox();
+  });
+  EditAt(0, 0);
+  EXPECT_EQ(Text(), definition + "\r\nEnde\r\n");
+  EXPECT_EQ(exchange.giAuswahl, Auswahl::kDefinition);
+  EXPECT_EQ(runtime.FindLoaded("FDOForAllgemein"), nullptr);
 }
 
 TEST_F(DialogFixture, TheTypeTableHoldsTheFormulaDialogs) {

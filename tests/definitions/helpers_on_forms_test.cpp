@@ -85,10 +85,8 @@ TEST(EditCommand, UnknownTypeCodeShowsMessage2503AndKeepsTheSelection) {
   MarkiereDefinition(exchange, document);
   ASSERT_EQ(exchange.giAuswahl, Auswahl::kDefinition);
 
-  ZeigeObjektDialog(
-      exchange, table, document,
-      ObjectDialogHost{
-          .chooser = nullptr, .runtime = &runtime, .lcid = 1031, .showExclamation = {}});
+  ZeigeObjektDialog(exchange, table, document,
+                    ObjectDialogHost{.chooser = nullptr, .runtime = &runtime, .lcid = 1031});
 
   ASSERT_EQ(runtime.MessageBoxes().size(), 1u);
   const auto& box = runtime.MessageBoxes().front();
@@ -103,6 +101,25 @@ TEST(EditCommand, UnknownTypeCodeShowsMessage2503AndKeepsTheSelection) {
   runtime.Verify();
 }
 
+// A known type whose dialog the add-in has not got is as unknown as a foreign code; the message
+// follows the language.
+TEST(EditCommand, TypeWithoutDialogShowsMessage2503InEnglish) {
+  platform::HeadlessRuntime runtime;
+  runtime.AnswerMessageBox(platform::MsgResult::kOk);
+  platform::MemoryClipboard clipboard;
+  platform::BufferTextControl document(clipboard);
+  document.SetText("$T0 Kessel1 \"\" 0 \"\" 1 2 1 #\r\n");
+  TypeTable table;
+  InitTypTabelle(table, DialogRegistry());
+  DefinitionExchange exchange;
+  MarkiereDefinition(exchange, document);
+  ZeigeObjektDialog(exchange, table, document,
+                    ObjectDialogHost{.chooser = nullptr, .runtime = &runtime, .lcid = 1033});
+  ASSERT_EQ(runtime.MessageBoxes().size(), 1u);
+  EXPECT_EQ(runtime.MessageBoxes().front().request.text, "Unknown Object Definition!");
+  runtime.Verify();
+}
+
 TEST(EditCommand, NothingHappensOutsideADefinition) {
   platform::HeadlessRuntime runtime;
   platform::MemoryClipboard clipboard;
@@ -113,10 +130,8 @@ TEST(EditCommand, NothingHappensOutsideADefinition) {
   DefinitionExchange exchange;
   exchange.gsDefinition = "vorher";
   MarkiereDefinition(exchange, document);
-  ZeigeObjektDialog(
-      exchange, table, document,
-      ObjectDialogHost{
-          .chooser = nullptr, .runtime = &runtime, .lcid = 1031, .showExclamation = {}});
+  ZeigeObjektDialog(exchange, table, document,
+                    ObjectDialogHost{.chooser = nullptr, .runtime = &runtime, .lcid = 1031});
   EXPECT_EQ(exchange.giAuswahl, Auswahl::kNone);
   EXPECT_EQ(exchange.gsDefinition, "vorher");
   EXPECT_TRUE(runtime.MessageBoxes().empty());

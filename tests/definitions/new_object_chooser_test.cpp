@@ -190,6 +190,38 @@ TEST_F(Chooser, KeepsGroupAndTypeSelectionsBetweenShows) {
   EXPECT_EQ(opened, std::vector<std::string>{"FDOExtBCD $E5 @4"});
 }
 
+// A type whose dialog the add-in does not have cannot be inserted: OK leaves the chooser open
+// and the exchange state as it was.
+TEST(ChooserWithoutDialog, OkOnATypeWithoutDialogKeepsTheChooserOpen) {
+  platform::HeadlessRuntime runtime;
+  std::vector<std::string> opened;
+  DialogRegistry registry;
+  registry.Register("FDOForAllgemein", [&opened](const DialogForm& form) {
+    return std::make_unique<RecordingDialog>(form, opened);
+  });
+  TypeTable table;
+  InitTypTabelle(table, registry);
+  std::unique_ptr<ObjectDialog> chooser =
+      CreateNewObjectChooser(table, DialogEnvironment{&runtime, {}, {}, {}});
+  DefinitionExchange exchange;
+  exchange.gsDefinition = "$ ";
+  exchange.giPosition = 2;
+  runtime.OnModal("FDOneu", [&exchange](FormDriver& d) {
+    d.PickText("lstDOGruppe", "Formel / Bedingung");
+    d.PickText({"lstDOTyp", 3}, "Bedingung").Click("cmdOk");
+    EXPECT_TRUE(d.form().Visible());
+    d.DblClick({"lstDOTyp", 3});
+    EXPECT_TRUE(d.form().Visible());
+    EXPECT_EQ(exchange.gsDefinition, "$ ");
+    EXPECT_EQ(exchange.giPosition, 2);
+    d.PickText({"lstDOTyp", 3}, "Formel").Click("cmdOk");
+    EXPECT_FALSE(d.form().Visible());
+  });
+  chooser->ShowModal(exchange);
+  EXPECT_EQ(opened, std::vector<std::string>{"FDOForAllgemein $F0 @4"});
+  runtime.Verify();
+}
+
 TEST_F(Chooser, HelpOpensTheChoosersTopic) {
   runtime.HelpRecord().SetHelpFile("vareditor.hlp");
   Show([](FormDriver& d) { d.Click("cmdHilfe").Esc(); });

@@ -1,7 +1,7 @@
 #include "definitions/dialogs/new_object_chooser.h"
 
-#include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "definitions/input_helpers.h"
 #include "shell/text/form_texts.h"
@@ -12,22 +12,15 @@ namespace {
 // lstDOTyp(5) and lstDOTyp(6) exist but are never filled or shown.
 constexpr int kTypeLists = 7;
 
-platform::FormsRuntime& RuntimeOf(const DialogEnvironment& environment) {
-  if (environment.runtime == nullptr)
-    throw std::invalid_argument("the new-object chooser needs a forms runtime");
-  return *environment.runtime;
-}
+constexpr int kCaption = 600;
+constexpr int kHelpTopic = 625;
 
 }  // namespace
 
 NewObjectChooser::NewObjectChooser(const TypeTable& table, DialogEnvironment environment)
-    : Form(RuntimeOf(environment), "FDOneu"), table_(table), environment_(std::move(environment)) {
-  SetTag("600");
-  SetHelpContextId(625);
-  SetBorderStyle(platform::BorderStyle::kFixedDialog);
-  SetMinButton(false);
-  SetMaxButton(false);
-
+    : ExchangeForm(environment, "FDOneu", kCaption, kHelpTopic),
+      table_(table),
+      environment_(std::move(environment)) {
   Add<platform::Label>("lblObjektNeu", 0).SetTag("601");
   auto& groups = Add<platform::ListBox>("lstDOGruppe");
   groups.OnClick += [this] { ShowGroupList(); };
@@ -37,17 +30,7 @@ NewObjectChooser::NewObjectChooser(const TypeTable& table, DialogEnvironment env
     types.SetVisible(false);
     types.OnDblClick += [this] { Ok(); };
   }
-  auto& ok = Add<platform::CommandButton>("cmdOk");
-  ok.SetTag("10");
-  ok.SetDefault(true);
-  ok.OnClick += [this] { Ok(); };
-  auto& cancel = Add<platform::CommandButton>("cmdAbbrechen");
-  cancel.SetTag("11");
-  cancel.SetCancel(true);
-  cancel.OnClick += [this] { Cancel(); };
-  auto& help = Add<platform::CommandButton>("cmdHilfe");
-  help.SetTag("12");
-  help.OnClick += [this] { SendKey(platform::keys::kF1); };
+  AddDialogButtons([this] { Ok(); }, {}, [this] { Cancel(); });
 
   OnLoad += [this] { LoadChooser(); };
   // The close box counts as Cancel: the chooser is kept, not unloaded.
@@ -69,15 +52,6 @@ NewObjectChooser::NewObjectChooser(const TypeTable& table, DialogEnvironment env
                          .Stretch(1),
                      platform::Column(std::move(typeColumn)).Stretch(1),
                      platform::Buttons({"cmdOk", "cmdAbbrechen", "cmdHilfe"})}));
-}
-
-void NewObjectChooser::ShowModal(DefinitionExchange& exchange) {
-  struct Reset {
-    DefinitionExchange*& exchange;
-    ~Reset() { exchange = nullptr; }
-  } reset{exchange_};
-  exchange_ = &exchange;
-  Show(platform::ShowMode::kModal);
 }
 
 void NewObjectChooser::LoadChooser() {
@@ -111,9 +85,9 @@ void NewObjectChooser::Ok() {
     return;
   // A type whose dialog is not there cannot be inserted: the chooser stays open.
   ObjectDialog* dialog = table_.gfrmDialog[group][type];
-  if (dialog == nullptr || exchange_ == nullptr)
+  if (dialog == nullptr || Exchange() == nullptr)
     return;
-  DefinitionExchange& exchange = *exchange_;
+  DefinitionExchange& exchange = *Exchange();
   exchange.gsDefinition = "$" + std::string(table_.gsTypCode[group][type]) + " ";
   exchange.giPosition = 4;
   Hide();
@@ -121,8 +95,8 @@ void NewObjectChooser::Ok() {
 }
 
 void NewObjectChooser::Cancel() {
-  if (exchange_ != nullptr)
-    exchange_->gsDefinition = std::string(1, '\0');
+  if (DefinitionExchange* exchange = Exchange())
+    exchange->gsDefinition = std::string(1, '\0');
   Hide();
 }
 

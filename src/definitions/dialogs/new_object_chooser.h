@@ -4,9 +4,8 @@
 #include <vector>
 
 #include "definitions/dialogs/dialog_environment.h"
-#include "definitions/object_dialog.h"
+#include "definitions/dialogs/exchange_form.h"
 #include "definitions/type_table.h"
-#include "platform/forms/form.h"
 
 namespace ve::definitions::dialogs {
 
@@ -15,14 +14,12 @@ namespace ve::definitions::dialogs {
 // visible); OK prepares the exchange state for a new definition of that type and opens the
 // type's dialog. The chooser loads once and then only hides, so the chosen group and each
 // list's selection stay for the next show.
-class NewObjectChooser final : public platform::Form, public ObjectDialog {
+class NewObjectChooser final : public ExchangeForm {
  public:
   NewObjectChooser(const TypeTable& table, DialogEnvironment environment);
 
   // ObjectDialog.
-  std::string_view FormName() const override { return Name(); }
   std::vector<std::string_view> TypeCodes() const override { return {}; }
-  void ShowModal(DefinitionExchange& exchange) override;
 
  private:
   void LoadChooser();
@@ -32,7 +29,6 @@ class NewObjectChooser final : public platform::Form, public ObjectDialog {
 
   const TypeTable& table_;
   DialogEnvironment environment_;
-  DefinitionExchange* exchange_ = nullptr;
 };
 
 }  // namespace ve::definitions::dialogs

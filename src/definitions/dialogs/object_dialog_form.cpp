@@ -15,12 +15,6 @@ namespace {
 using platform::ControlRef;
 using platform::LayoutItem;
 
-platform::FormsRuntime& RuntimeOf(const DialogEnvironment& environment) {
-  if (environment.runtime == nullptr)
-    throw std::invalid_argument("object dialogs need a forms runtime");
-  return *environment.runtime;
-}
-
 // True when the definition holds a field behind its header, before the "#" that ends it.
 bool HoldsMoreThanHeader(const std::string& definition) {
   for (std::size_t k = 3; k < definition.size(); ++k) {
@@ -41,7 +35,7 @@ int CharsFor(const FieldRow& row) {
 
 ObjectDialogForm::ObjectDialogForm(const DialogForm& form, DialogSpec spec,
                                    DialogEnvironment environment)
-    : Form(RuntimeOf(environment), std::string(form.name)),
+    : ExchangeForm(environment, std::string(form.name), form.captionId, form.helpId),
       spec_(std::move(spec)),
       environment_(std::move(environment)),
       typeCodes_(form.typeCodes) {
@@ -49,27 +43,12 @@ ObjectDialogForm::ObjectDialogForm(const DialogForm& form, DialogSpec spec,
   rows_.front().countUp = spec_.countUpName;
   rows_.insert(rows_.end(), spec_.rows.begin(), spec_.rows.end());
 
-  SetTag(std::to_string(form.captionId));
-  SetHelpContextId(form.helpId);
-  SetBorderStyle(platform::BorderStyle::kFixedDialog);
-  SetMinButton(false);
-  SetMaxButton(false);
-
   // The engine's load sequence runs before any Load handler a hook connects.
   OnLoad += [this] { LoadDialog(); };
   AddControls();
   if (spec_.hooks.build)
     spec_.hooks.build(*this);
   DeclareLayout();
-}
-
-void ObjectDialogForm::ShowModal(DefinitionExchange& exchange) {
-  struct Reset {
-    DefinitionExchange*& exchange;
-    ~Reset() { exchange = nullptr; }
-  } reset{exchange_};
-  exchange_ = &exchange;
-  Show(platform::ShowMode::kModal);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -105,20 +84,7 @@ void ObjectDialogForm::AddControls() {
   for (const ControlRef& ref : ScreenOrder())
     AddField(*RowOf(ref));
 
-  auto& ok = Add<platform::CommandButton>("cmdOk");
-  ok.SetTag("10");
-  ok.SetDefault(true);
-  ok.OnClick += [this] { Ok(); };
-  auto& insert = Add<platform::CommandButton>("cmdEinfügen");
-  insert.SetTag("20");
-  insert.OnClick += [this] { Insert(); };
-  auto& cancel = Add<platform::CommandButton>("cmdAbbrechen");
-  cancel.SetTag("11");
-  cancel.SetCancel(true);
-  cancel.OnClick += [this] { Unload(); };
-  auto& help = Add<platform::CommandButton>("cmdHilfe");
-  help.SetTag("12");
-  help.OnClick += [this] { SendKey(platform::keys::kF1); };
+  AddDialogButtons([this] { Ok(); }, [this] { Insert(); }, [this] { Unload(); });
 
   auto& status = Add<platform::Frame>("fraDO", 2);
   status.SetTag("21");
@@ -212,8 +178,8 @@ void ObjectDialogForm::LoadDialog() {
   FillCombos();
   if (spec_.hooks.beforeRead)
     spec_.hooks.beforeRead(*this);
-  if (exchange_ != nullptr) {
-    const bool active = !exchange_->gsDefinition.empty() && exchange_->gsDefinition[0] == '$';
+  if (const DefinitionExchange* ex = Exchange()) {
+    const bool active = !ex->gsDefinition.empty() && ex->gsDefinition[0] == '$';
     Get<platform::OptionButton>({"optDOStatus", active ? 1 : 2}).SetValue(true);
     ReadFields();
   }
@@ -240,7 +206,7 @@ void ObjectDialogForm::FillCombos() {
 }
 
 void ObjectDialogForm::ReadFields() {
-  DefinitionExchange& ex = *exchange_;
+  DefinitionExchange& ex = *Exchange();
   // A new object (header only) reads no interface, so that the preset stays. Any other
   // definition has its interface read, whatever the Name read gave, so that the fields behind it
   // stay in step.
@@ -284,7 +250,7 @@ void ObjectDialogForm::ReadFields() {
 // Writing
 
 int ObjectDialogForm::BuildDefinition() {
-  DefinitionExchange& ex = *exchange_;
+  DefinitionExchange& ex = *Exchange();
   const bool active = Get<platform::OptionButton>({"optDOStatus", 1}).Value();
   const std::string code = spec_.hooks.typeCode
                                ? spec_.hooks.typeCode(*this)
@@ -329,7 +295,7 @@ int ObjectDialogForm::BuildDefinition() {
 }
 
 void ObjectDialogForm::WriteDefinition() {
-  DefinitionExchange& ex = *exchange_;
+  DefinitionExchange& ex = *Exchange();
   ex.goDokument->ReplaceSel(ex.gsDefinition, static_cast<int>(ex.gsDefinition.size()));
   ex.giAuswahl = Auswahl::kNone;
 }
@@ -347,7 +313,7 @@ void ObjectDialogForm::ReportMissing(int error) {
 }
 
 bool ObjectDialogForm::SchreibeDefinition() {
-  if (exchange_ == nullptr || exchange_->goDokument == nullptr)
+  if (Exchange() == nullptr || Exchange()->goDokument == nullptr)
     return false;
   if (const int error = BuildDefinition(); error != 0) {
     ReportMissing(error);
@@ -363,7 +329,8 @@ void ObjectDialogForm::Ok() {
 }
 
 void ObjectDialogForm::Insert() {
-  if (exchange_ == nullptr || exchange_->goDokument == nullptr)
+  DefinitionExchange* ex = Exchange();
+  if (ex == nullptr || ex->goDokument == nullptr)
     return;
   if (const int error = BuildDefinition(); error != 0) {
     ReportMissing(error);
@@ -371,9 +338,9 @@ void ObjectDialogForm::Insert() {
   }
   // A changed definition that was being edited goes; the new text takes its place and further
   // Inserts follow it.
-  if (mbGeaendert && exchange_->giAuswahl == Auswahl::kDefinition) {
-    exchange_->goDokument->DeleteSel();
-    exchange_->giAuswahl = Auswahl::kNone;
+  if (mbGeaendert && ex->giAuswahl == Auswahl::kDefinition) {
+    ex->goDokument->DeleteSel();
+    ex->giAuswahl = Auswahl::kNone;
   }
   WriteDefinition();
   CountUp();

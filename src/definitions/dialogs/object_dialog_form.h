@@ -5,9 +5,8 @@
 #include <vector>
 
 #include "definitions/dialogs/dialog_environment.h"
+#include "definitions/dialogs/exchange_form.h"
 #include "definitions/dialogs/field_table.h"
-#include "definitions/object_dialog.h"
-#include "platform/forms/form.h"
 
 namespace ve::definitions::dialogs {
 
@@ -22,14 +21,12 @@ inline constexpr int kMissingInputMessage = 2537;
 // inside the caption-less frame fraDO(1); the status options optDOStatus(1) "aktiv" and (2)
 // "inaktiv" inside fraDO(2); the buttons cmdOk (default), cmdEinfügen, cmdAbbrechen (cancel) and
 // cmdHilfe. Captions come from the tags through the string table when the form loads.
-class ObjectDialogForm final : public platform::Form, public ObjectDialog {
+class ObjectDialogForm final : public ExchangeForm {
  public:
   ObjectDialogForm(const DialogForm& form, DialogSpec spec, DialogEnvironment environment);
 
   // ObjectDialog.
-  std::string_view FormName() const override { return Name(); }
   std::vector<std::string_view> TypeCodes() const override { return typeCodes_; }
-  void ShowModal(DefinitionExchange& exchange) override;
 
   // Something was changed since the dialog was loaded.
   bool mbGeaendert = false;
@@ -44,8 +41,6 @@ class ObjectDialogForm final : public platform::Form, public ObjectDialog {
   // The head rows followed by the dialog's rows, in definition order.
   const std::vector<FieldRow>& Rows() const { return rows_; }
   const DialogEnvironment& Environment() const { return environment_; }
-  // The exchange state while the dialog is shown; nullptr otherwise.
-  DefinitionExchange* Exchange() const { return exchange_; }
   platform::TextBox& Box(int index) const { return Get<platform::TextBox>({"txtDO", index}); }
   platform::ComboBox& ComboAt(int index) const { return Get<platform::ComboBox>({"cboDO", index}); }
   // The default layout element of one field: its control with its label.
@@ -73,7 +68,6 @@ class ObjectDialogForm final : public platform::Form, public ObjectDialog {
   DialogEnvironment environment_;
   std::vector<std::string_view> typeCodes_;
   std::vector<FieldRow> rows_;
-  DefinitionExchange* exchange_ = nullptr;
 };
 
 }  // namespace ve::definitions::dialogs
