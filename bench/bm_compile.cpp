@@ -71,9 +71,10 @@ void Report(benchmark::State& state, Project& project) {
   state.counters["log_bytes"] = static_cast<double>(window.txtDokument().GetText().size());
 }
 
-void BM_Compile(benchmark::State& state) {
-  static const bench::GeneratedDocument document = bench::GenerateDefinitionDocument();
-  Project project(document.text);
+// Compiles the document once per iteration; the database of a run is removed outside the
+// timing, so that every run writes a new one.
+void CompileRuns(benchmark::State& state, const std::string& document) {
+  Project project(document);
   for (auto _ : state) {
     project.Compile();
     state.PauseTiming();
@@ -81,7 +82,12 @@ void BM_Compile(benchmark::State& state) {
     state.ResumeTiming();
   }
   Report(state, project);
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * document.text.size()));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * document.size()));
+}
+
+void BM_Compile(benchmark::State& state) {
+  static const bench::GeneratedDocument document = bench::GenerateDefinitionDocument();
+  CompileRuns(state, document.text);
 }
 BENCHMARK(BM_Compile)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -100,16 +106,7 @@ std::string CleanDocument(int count) {
 }
 
 void BM_CompileDatabase(benchmark::State& state) {
-  const std::string document = CleanDocument(static_cast<int>(state.range(0)));
-  Project project(document);
-  for (auto _ : state) {
-    project.Compile();
-    state.PauseTiming();
-    project.RemoveDatabase();
-    state.ResumeTiming();
-  }
-  Report(state, project);
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * document.size()));
+  CompileRuns(state, CleanDocument(static_cast<int>(state.range(0))));
 }
 BENCHMARK(BM_CompileDatabase)->Arg(40000)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -4,8 +4,13 @@
 // with the same replacement, so both figures come from one run.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -187,16 +192,43 @@ void BM_ReplaceAll(benchmark::State& state) {
 }
 BENCHMARK(BM_ReplaceAll)->Unit(benchmark::kMillisecond);
 
+// Runs sed by its full path with an argument vector (no shell) and the C locale, its output
+// going to the file out; true when it ended with status 0.
+bool RunSed(const std::string& expression, const fs::path& in, const fs::path& out) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  std::string program = "sed";
+  std::string option = "-e";
+  std::string script = expression;
+  std::string input = in.string();
+  char* argv[] = {program.data(), option.data(), script.data(), input.data(), nullptr};
+  std::string locale = "LC_ALL=C";
+  char* envp[] = {locale.data(), nullptr};
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, "/usr/bin/sed", &actions, nullptr, argv, envp);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0)
+    return false;
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR)
+      return false;
+  }
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 // sed with the same replacement on the same bytes, reading and writing files.
 void BM_SedReplaceAll(benchmark::State& state) {
   Editor editor;
   const fs::path in = editor.Beside("in.dxt");
   const fs::path out = editor.Beside("out.dxt");
   WriteFile(in, Document().text);
-  const std::string command = "LC_ALL=C sed -e 's/" + std::string(ve::bench::kCommonWord) + "/" +
-                              kReplacement + "/g' '" + in.string() + "' > '" + out.string() + "'";
+  const std::string expression =
+      "s/" + std::string(ve::bench::kCommonWord) + "/" + kReplacement + "/g";
   for (auto _ : state) {
-    if (std::system(command.c_str()) != 0) {
+    if (!RunSed(expression, in, out)) {
       state.SkipWithError("sed failed");
       break;
     }

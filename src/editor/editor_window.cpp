@@ -11,10 +11,10 @@
 #include "editor/editor_texts.h"
 #include "editor/search/search_commands.h"
 #include "editor/search/search_dialogs.h"
+#include "editor/text_control_factory.h"
 #include "platform/host/native_path.h"
 #include "platform/host/settings_store.h"
 #include "platform/host/variant.h"
-#include "platform/text/buffer_text_control.h"
 #include "platform/text/text_control.h"
 #include "platform/toolbar/tool_bar.h"
 #include "shell/addin_context.h"
@@ -27,15 +27,6 @@ namespace {
 
 using platform::MenuEntry;
 using platform::Shortcut;
-
-std::unique_ptr<platform::TextControl> MakeDocumentControl(shell::AddInContext& ctx) {
-  platform::Clipboard& clipboard = ctx.runtime->GetClipboard();
-  if (ctx.editor.MakeTextControl) {
-    if (auto control = ctx.editor.MakeTextControl(clipboard))
-      return control;
-  }
-  return std::make_unique<platform::BufferTextControl>(clipboard);
-}
 
 struct ToolSpec {
   const char* name;
@@ -92,7 +83,7 @@ constexpr ToolSpec kTools[] = {
 }  // namespace
 
 FDOEditor::FDOEditor(shell::AddInContext& ctx)
-    : Form(*ctx.runtime, "FDOEditor"), ctx_(ctx), document_(MakeDocumentControl(ctx)) {
+    : Form(*ctx.runtime, "FDOEditor"), ctx_(ctx), document_(MakeWindowTextControl(ctx)) {
   BuildMenus();
   BuildToolBar();
 

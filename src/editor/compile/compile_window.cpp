@@ -5,9 +5,9 @@
 
 #include "editor/compile/compile_texts.h"
 #include "editor/document/document_commands.h"
+#include "editor/text_control_factory.h"
 #include "platform/com/component_registry.h"
 #include "platform/com/database_compiler.h"
-#include "platform/text/buffer_text_control.h"
 #include "platform/text/text_control.h"
 #include "shell/addin_context.h"
 #include "shell/text/form_texts.h"
@@ -22,15 +22,6 @@ using platform::Shape;
 
 // The text searched from the start of a double-clicked log line.
 constexpr const char* kLineWord = "Zeile:";
-
-std::unique_ptr<platform::TextControl> MakeLogControl(shell::AddInContext& ctx) {
-  platform::Clipboard& clipboard = ctx.runtime->GetClipboard();
-  if (ctx.editor.MakeTextControl) {
-    if (auto control = ctx.editor.MakeTextControl(clipboard))
-      return control;
-  }
-  return std::make_unique<platform::BufferTextControl>(clipboard);
-}
 
 // The bar's tag holds the last reported percentage as decimal text (not a text id).
 void SetTagPercent(Shape& bar, int percent) {
@@ -48,7 +39,7 @@ int TagPercent(const Shape& bar) {
 }  // namespace
 
 FCompiler::FCompiler(shell::AddInContext& ctx)
-    : Form(*ctx.runtime, "FCompiler"), ctx_(ctx), log_(MakeLogControl(ctx)) {
+    : Form(*ctx.runtime, "FCompiler"), ctx_(ctx), log_(MakeWindowTextControl(ctx)) {
   BuildControls();
   log_->events.DblClick = [this] { LogDblClick(); };
   log_->events.RequestHeader = [this] {

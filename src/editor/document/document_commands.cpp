@@ -9,6 +9,7 @@
 #include "editor/document/printable_window.h"
 #include "editor/editor_texts.h"
 #include "editor/editor_window.h"
+#include "editor/redraw_off.h"
 #include "platform/forms/form.h"
 #include "platform/host/native_path.h"
 #include "platform/host/tools.h"
@@ -36,20 +37,6 @@ void Message(shell::AddInContext& ctx, const std::string& text) {
     ctx.runtime->MsgBox(text, platform::MsgButtons::kOk, platform::MsgIcon::kExclamation);
   }
 }
-
-// Stops screen updates of a control for the guard's lifetime.
-class RedrawOff {
- public:
-  explicit RedrawOff(platform::TextControl& control) : control_(control) {
-    control_.SetRedraw(false, false, false);
-  }
-  ~RedrawOff() { control_.SetRedraw(true, true, false); }
-  RedrawOff(const RedrawOff&) = delete;
-  RedrawOff& operator=(const RedrawOff&) = delete;
-
- private:
-  platform::TextControl& control_;
-};
 
 bool StartsWithStatusCharacter(platform::TextControl& document) {
   std::string start;
@@ -203,7 +190,7 @@ void ObjekteAktivieren(shell::AddInContext& ctx, bool bAktiv) {
   if (last_column == 0 && last > first)
     --last;
 
-  RedrawOff redraw(document);
+  RedrawOff redraw(document, false);
   std::string text;
   for (std::int32_t n = first; n <= last; ++n) {
     document.SetCaretPos(0, n);

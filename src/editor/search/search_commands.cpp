@@ -75,6 +75,14 @@ void UseReplaceText(shell::AddInContext& ctx, const std::string& text) {
   ShowHistoriesInDialogs(ctx);
 }
 
+int SearchAnewOrContinue(shell::AddInContext& ctx, platform::TextControl& document, int options,
+                         const std::string& text) {
+  if (!ctx.editor.gbNeueSuche)
+    return ContinueUserSearch(ctx.editor, document);
+  UseSearchText(ctx, text);
+  return StartUserSearch(ctx.editor, document, options, text);
+}
+
 void SucheText(shell::AddInContext& ctx, int nOptionen) {
   if (!ctx.editor.gfrmEditor)
     return;
@@ -82,14 +90,11 @@ void SucheText(shell::AddInContext& ctx, int nOptionen) {
   platform::TextControl& document = editor.txtDokument();
   platform::Tool& combo = editor.SearchCombo();
   const std::string text = combo.Text();
-  int result = 0;
-  if (!ctx.editor.gbNeueSuche) {
-    result = ContinueUserSearch(ctx.editor, document);
-  } else {
-    UseSearchText(ctx, text);
+  const bool anew = ctx.editor.gbNeueSuche;
+  const int result = SearchAnewOrContinue(ctx, document, nOptionen + kToolbarSearchOptions, text);
+  // Refilling the combo's list from the history keeps the text that was searched for.
+  if (anew)
     combo.SetText(text);
-    result = StartUserSearch(ctx.editor, document, nOptionen + kToolbarSearchOptions, text);
-  }
   if (result == 1) {
     ctx.editor.gbNeueSuche = false;
     return;

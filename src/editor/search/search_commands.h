@@ -28,6 +28,12 @@ int StartUserSearch(EditorState& state, platform::TextControl& document, int opt
 // the document in between; 0 when the user has not searched yet.
 int ContinueUserSearch(EditorState& state, platform::TextControl& document);
 
+// The search of the toolbar and of the dialogs' search button: continues the user's last
+// search, or, when the next search starts anew, enters text into the search history and starts
+// the search with text and options.
+int SearchAnewOrContinue(shell::AddInContext& ctx, platform::TextControl& document, int options,
+                         const std::string& text);
+
 // Applies the history rule with text to the search (replacement) history and shows the
 // history in every list that shows it: the toolbar combo and the open dialogs' combos.
 void UseSearchText(shell::AddInContext& ctx, const std::string& text);

@@ -5,6 +5,7 @@
 #include "editor/editor_state.h"
 #include "editor/editor_texts.h"
 #include "editor/editor_window.h"
+#include "editor/redraw_off.h"
 #include "editor/search/search_commands.h"
 #include "platform/text/text_control.h"
 #include "shell/addin_context.h"
@@ -18,24 +19,6 @@ using platform::CheckBox;
 using platform::ComboBox;
 using platform::CommandButton;
 using platform::OptionButton;
-
-namespace {
-
-// Stops screen updates of a control for the guard's lifetime.
-class RedrawOff {
- public:
-  explicit RedrawOff(platform::TextControl& control) : control_(control) {
-    control_.SetRedraw(false, false, false);
-  }
-  ~RedrawOff() { control_.SetRedraw(true, true, true); }
-  RedrawOff(const RedrawOff&) = delete;
-  RedrawOff& operator=(const RedrawOff&) = delete;
-
- private:
-  platform::TextControl& control_;
-};
-
-}  // namespace
 
 SearchDialog::SearchDialog(shell::AddInContext& ctx, FDOEditor& editor, std::string name,
                            bool replace)
@@ -187,14 +170,9 @@ bool SearchDialog::ReplaceMatch(const std::string& replacement) {
 void SearchDialog::SearchButton() {
   platform::TextControl& document = frm->txtDokument();
   auto& find = Get<ComboBox>(sc::kFindWhat);
+  // A copy: refilling the list from the history rewrites the combo's text.
   const std::string text = find.Text();
-  int result = 0;
-  if (!ctx_.editor.gbNeueSuche) {
-    result = ContinueUserSearch(ctx_.editor, document);
-  } else {
-    UseSearchText(ctx_, text);
-    result = StartUserSearch(ctx_.editor, document, Options(), text);
-  }
+  const int result = SearchAnewOrContinue(ctx_, document, Options(), text);
   ctx_.editor.gbNeueSuche = result != 1;
   SearchDone(result);
   if (result == 1)
@@ -243,7 +221,7 @@ void FErsetzen::ReplaceAll() {
   const std::string replacement = Get<ComboBox>(sc::kReplaceWith).Text();
   const std::string text = Get<ComboBox>(sc::kFindWhat).Text();
   {
-    RedrawOff redraw(document);
+    RedrawOff redraw(document, true);
     if (miGefunden == 1 && SelectionIsMatch())
       ReplaceMatch(replacement);
     // Each search goes on behind (upward: before) the last replacement and never wraps, so
