@@ -262,6 +262,7 @@ std::int32_t Connect::NodeKeyPress(std::string_view /*text*/, std::string_view k
 
 long SetParentFromMe(platform::Form& frm, platform::ProjectTree& host) {
   try {
+    frm.SetWindowStyle(frm.WindowStyle() | kHostedWindowStyle);
     return frm.SetParentHandle(host.GetWindowHandle());
   } catch (const std::exception& error) {
     frm.Runtime().MsgBox(ErrorDescription(error), platform::MsgButtons::kOk,

@@ -26,6 +26,10 @@ inline constexpr std::string_view kAddInKeyPrefix = "VAR";
 // The text id of the root node's text.
 inline constexpr int kRootNodeText = 100;
 
+// Style bits the editor window gets when it is placed into the host window: a pop-up window
+// with a border and a system menu (WS_POPUP | WS_BORDER | WS_SYSMENU).
+inline constexpr long kHostedWindowStyle = 0x80880000L;
+
 // Key codes of the node events.
 inline constexpr std::int16_t kKeyF6 = 117;
 
@@ -106,8 +110,9 @@ class Connect final : public CZT4Extensibility {
 // Node keys of the add-in: those beginning with "VAR" (letter case counts).
 bool IsAddInKey(std::string_view key);
 
-// Moves frm into the host's main window and returns its former parent; on an error the error
-// is shown in a box titled "SetParentFromMe" and the result is 0.
+// Adds kHostedWindowStyle to frm's window style, moves frm into the host's main window and
+// returns its former parent; on an error the error is shown in a box titled "SetParentFromMe"
+// and the result is 0.
 long SetParentFromMe(platform::Form& frm, platform::ProjectTree& host);
 // Makes hParent the parent of frm again; on an error the error is shown in a box titled
 // "GetParentFromMe" and the result is False.

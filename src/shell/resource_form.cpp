@@ -5,6 +5,7 @@
 #include <string>
 
 #include "channels/channel_name.h"
+#include "platform/forms/forms_runtime.h"
 #include "platform/host/project_tree.h"
 #include "shell/addin_calls.h"
 #include "shell/addin_context.h"
@@ -100,6 +101,14 @@ void FResource::StartTimer() {
 }
 
 void FResource::ShowEditor() {
+  // Without a registered project folder the document would lie at the root of the file
+  // system: nothing is opened, read or written then.
+  if (ctx_.gsProjektName.empty() || ctx_.gsProjektPfad.empty()) {
+    const std::string project = mConnect != nullptr ? mConnect->ProjectFile() : std::string();
+    Runtime().MsgBox(GetText(ctx_.gLCID, kNoProjectFolder, project), platform::MsgButtons::kOk,
+                     platform::MsgIcon::kExclamation);
+    return;
+  }
   ctx_.calls.show_editor_window(ctx_, kNoInterfacePreset);
 }
 

@@ -18,6 +18,9 @@ inline constexpr std::string_view kToolCategory = "VariableEditor";
 inline constexpr std::string_view kRootPopup = "popVariableEditor";
 inline constexpr std::string_view kChannelPopup = "popChannel";
 inline constexpr int kPopupDelayMs = 100;
+// The message shown instead of the editor when the project has no registered folder; @1@ is
+// the project name as the host passed it.
+inline constexpr int kNoProjectFolder = 95;
 
 class FResource final : public platform::Form {
  public:
@@ -28,7 +31,8 @@ class FResource final : public platform::Form {
 
   // Switches the popup timer on; the menu for the selected node follows with its tick.
   void StartTimer();
-  // Opens the editor without an interface preset.
+  // Opens the editor without an interface preset; a project without a registered folder gets
+  // message kNoProjectFolder instead.
   void ShowEditor();
 
   platform::Timer& Timer1() const { return timer_; }

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "editor/editor_window.h"
 #include "platform/text/text_control.h"
 #include "shell/connect.h"
+#include "shell/resource_form.h"
+#include "shell/text/get_text.h"
 #include "support/headless_host.h"
 
 namespace ve::shell {
@@ -65,6 +69,72 @@ TEST_F(EditorRoadTest, TerminateSavesTheOpenDocumentAndRecordsTheChange) {
       host_.SettingsStore().Read(handle, "Global", "LastChangeDate", platform::Variant());
   host_.SettingsStore().Close(handle);
   EXPECT_FALSE(changed.IsEmpty());
+}
+
+TEST_F(EditorRoadTest, EditorWindowIsAPopUpWithBorderAndSystemMenuInTheHostWindow) {
+  EXPECT_EQ(Editor().WindowStyle() & kHostedWindowStyle, kHostedWindowStyle);
+  EXPECT_EQ(Editor().ParentHandle(), host_.Tree().GetWindowHandle());
+}
+
+// A project the registry does not know: Initialize keeps no identity, so the document would lie
+// at the root of the file system. No way of opening the editor reads or writes it.
+struct OpeningCase {
+  const char* name;
+  std::function<void(test::HeadlessHost&)> open;
+};
+
+class UnregisteredProjectRoad : public ::testing::TestWithParam<OpeningCase> {};
+
+TEST_P(UnregisteredProjectRoad, OpensNoDocumentAndSaysWhy) {
+  test::HeadlessHost host;
+  host.Start("Loose");
+  ASSERT_TRUE(host.Context().gsProjektPfad.empty());
+  editor::FDOEditor& editor = *host.Context().editor.gfrmEditor;
+  host.Runtime().AnswerMessageBox(platform::MsgResult::kOk);
+
+  GetParam().open(host);
+
+  EXPECT_FALSE(editor.Visible());
+  EXPECT_FALSE(editor.DokumentOffen());
+  EXPECT_TRUE(editor.msDateiName.empty());
+  ASSERT_EQ(host.Runtime().MessageBoxes().size(), 1u);
+  const auto& box = host.Runtime().MessageBoxes()[0];
+  EXPECT_EQ(box.request.text, GetText(1031, kNoProjectFolder, "Loose"));
+  EXPECT_NE(box.request.text.find("'Loose'"), std::string::npos);
+  EXPECT_EQ(box.request.icon, platform::MsgIcon::kExclamation);
+  EXPECT_EQ(box.request.buttons, platform::MsgButtons::kOk);
+  host.Runtime().Verify();
+  host.Terminate();
+  for (const char* name : {"/Loose.dxt", "/Loose.dx~", "/.dxt", "/.dx~", "/Loose.err", "/.err"}) {
+    EXPECT_FALSE(std::filesystem::exists(name)) << name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, UnregisteredProjectRoad,
+    ::testing::Values(
+        OpeningCase{"DoubleClick", [](test::HeadlessHost& host) { host.DblClick("VAREditor"); }},
+        OpeningCase{"AltF6", [](test::HeadlessHost& host) { host.KeyDown("VAREditor", 117, 4); }},
+        OpeningCase{"KeyAsciiZero",
+                    [](test::HeadlessHost& host) { host.KeyPress("VAREditor", 0); }},
+        OpeningCase{"PopupEntry",
+                    [](test::HeadlessHost& host) {
+                      host.Runtime().AnswerPopup("btnShowEditor");
+                      host.RightClick("VAREditor");
+                      host.Wait(100);
+                    }}),
+    [](const auto& test_info) { return std::string(test_info.param.name); });
+
+TEST(UnregisteredProjectRoad, EnglishMessage) {
+  test::HeadlessHost host;
+  host.SetLanguage(1033);
+  host.Start("Loose");
+  host.Runtime().AnswerMessageBox(platform::MsgResult::kOk);
+  host.DblClick("VAREditor");
+  ASSERT_EQ(host.Runtime().MessageBoxes().size(), 1u);
+  EXPECT_EQ(host.Runtime().MessageBoxes()[0].request.text,
+            "No project folder is registered for the project 'Loose'!\r\n"
+            "The variable editor opens no definition file.");
 }
 
 }  // namespace

@@ -120,6 +120,22 @@ TEST_F(PopupTest, NodeOfAnotherAddInGetsNoMenu) {
   EXPECT_FALSE(Resource().Timer1().Enabled());
 }
 
+class KeysWithoutMenu : public PopupTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(KeysWithoutMenu, GetNoMenuEvenThoughTheyBeginWithVAR) {
+  Start();
+  host_.AddForeignNode(GetParam());
+  host_.RightClick(GetParam());
+  host_.Wait(100);
+  EXPECT_TRUE(Runtime().Popups().empty());
+  EXPECT_FALSE(Resource().Timer1().Enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeysWithoutMenu,
+                         ::testing::Values("VARChannel0", "VARChannel6", "VARChannel",
+                                           "VARChannel01", "VARChannel2x", "VAReditor",
+                                           "VARConfig"));
+
 TEST_F(PopupTest, SelectionMovedToAnotherNodeBeforeTheTickGetsNoMenu) {
   Start();
   host_.AddForeignNode("Other");

@@ -151,6 +151,23 @@ TEST_F(VarEditorTest, LoadingKeepsTheWriteOrderNotTheNames) {
   EXPECT_EQ(settings.SearchMRU().Items(), (std::vector<std::string>{"first", "second"}));
 }
 
+TEST_F(VarEditorTest, LoadingTakesEveryValueAndStoringKeepsTheFirstTen) {
+  std::vector<std::string> texts;
+  for (int i = 1; i <= 12; ++i) {
+    texts.push_back("Wert" + std::to_string(i));
+  }
+  WriteHistory(kSearchMruSubkey, texts);
+  CVarEditor settings(tools_);
+  EXPECT_EQ(settings.SearchMRU().Items(), texts);
+
+  settings.StoreHistories();
+  std::vector<std::pair<std::string, std::string>> expected;
+  for (int i = 1; i <= 10; ++i) {
+    expected.emplace_back(std::to_string(i), texts[static_cast<std::size_t>(i - 1)]);
+  }
+  EXPECT_EQ(StoredHistory(kSearchMruSubkey), expected);
+}
+
 struct StoreCase {
   int entries;
   int stored;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <regex>
 
 namespace ve::test {
 
@@ -174,15 +175,76 @@ std::optional<int> TagValue(std::string_view s, std::size_t i) {
   return id;
 }
 
+// A constant's name as the code spells it (kRootNodeText, texts::kSearchTextNotFound), without
+// its namespace; nothing for anything else (a local variable, an expression).
+std::optional<std::string> ConstantName(std::string_view arg) {
+  const std::size_t colons = arg.rfind("::");
+  const std::string_view name = colons == std::string_view::npos ? arg : arg.substr(colons + 2);
+  if (name.size() < 2 || name[0] != 'k' || name[1] < 'A' || name[1] > 'Z' ||
+      !std::all_of(name.begin(), name.end(), IsIdentChar)) {
+    return std::nullopt;
+  }
+  const std::string_view scope = colons == std::string_view::npos ? "" : arg.substr(0, colons);
+  if (!std::all_of(scope.begin(), scope.end(), [](char c) { return IsIdentChar(c) || c == ':'; })) {
+    return std::nullopt;
+  }
+  return std::string(name);
+}
+
+int LineOf(std::string_view s, std::size_t pos) {
+  return 1 + static_cast<int>(std::count(s.begin(), s.begin() + static_cast<long>(pos), '\n'));
+}
+
 }  // namespace
+
+std::vector<NamedIdUse> FindNamedTextIds(std::string_view original) {
+  const std::string text = WithoutComments(original);
+  const std::string_view s = text;
+  std::vector<NamedIdUse> uses;
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const char c = s[i];
+    if (c == '"' || c == '\'') {
+      i = SkipLiteral(s, i);
+      continue;
+    }
+    if (!IsIdentStart(c)) {
+      ++i;
+      continue;
+    }
+    const std::size_t start = i;
+    while (i < s.size() && IsIdentChar(s[i])) {
+      ++i;
+    }
+    const std::string_view ident = s.substr(start, i - start);
+    if (ident != "GetText" && ident != "GetTextFromList") {
+      continue;
+    }
+    if (const auto args = CallArguments(s, i); args && args->size() >= 2) {
+      if (auto name = ConstantName((*args)[1])) {
+        uses.push_back({LineOf(s, start), std::move(*name), std::string(ident)});
+      }
+    }
+  }
+  return uses;
+}
+
+std::vector<IntegerConstant> FindIntegerConstants(std::string_view original) {
+  const std::string text = WithoutComments(original);
+  static const std::regex kDefinition(
+      R"(constexpr\s+[A-Za-z_:][A-Za-z_0-9:]*\s+(k[A-Z][A-Za-z_0-9]*)\s*=\s*([0-9]{1,9})\s*;)");
+  std::vector<IntegerConstant> constants;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), kDefinition);
+       it != std::sregex_iterator(); ++it) {
+    constants.push_back({(*it)[1].str(), std::stoi((*it)[2].str())});
+  }
+  return constants;
+}
 
 std::vector<TextIdUse> FindTextIds(std::string_view original) {
   const std::string text = WithoutComments(original);
   const std::string_view s = text;
   std::vector<TextIdUse> uses;
-  const auto line_of = [&](std::size_t pos) {
-    return 1 + static_cast<int>(std::count(s.begin(), s.begin() + static_cast<long>(pos), '\n'));
-  };
 
   std::size_t i = 0;
   while (i < s.size()) {
@@ -210,7 +272,7 @@ std::vector<TextIdUse> FindTextIds(std::string_view original) {
     if (ident == "GetText" || ident == "GetTextFromList") {
       if (const auto args = CallArguments(s, i); args && args->size() >= 2) {
         if (const auto id = DecimalLiteral((*args)[1])) {
-          uses.push_back({line_of(start), *id, std::string(ident)});
+          uses.push_back({LineOf(s, start), *id, std::string(ident)});
         }
       }
     } else if (ident == "FuelleCombo") {
@@ -220,13 +282,13 @@ std::vector<TextIdUse> FindTextIds(std::string_view original) {
         if (first) {
           const int n = count ? *count : 1;
           for (int k = 0; k < n; ++k) {
-            uses.push_back({line_of(start), *first + k, "FuelleCombo"});
+            uses.push_back({LineOf(s, start), *first + k, "FuelleCombo"});
           }
         }
       }
     } else if (IsTagName(ident)) {
       if (const auto id = TagValue(s, i)) {
-        uses.push_back({line_of(start), *id, std::string(ident)});
+        uses.push_back({LineOf(s, start), *id, std::string(ident)});
       }
     }
   }

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
+#include <string>
 
 #include "id_scan.h"
 #include "resources/string_table.h"
@@ -64,16 +66,46 @@ TEST(TextIdScan, ReportsTheLine) {
   EXPECT_EQ(uses[0].id, 12);
 }
 
+TEST(TextIdScan, FindsNamedIdsAndTheirDefinitions) {
+  const char* source = R"src(
+    inline constexpr int kRootNodeText = 100;
+    constexpr std::int32_t kTitle = 90;  // GetText(lcid, kInComment)
+    static constexpr long kPopupDelayMs=100 ;
+    constexpr int kSum = 3500 + 10;
+    auto a = GetText(ctx.gLCID, kRootNodeText);
+    auto b = shell::GetText(lcid, texts::kSearchTextNotFound, name);
+    auto c = GetTextFromList(lcid, kTitle, args);
+    auto d = GetText(lcid, id);
+    auto e = GetText(lcid, kBase + 1);
+    const char* s = "GetText(lcid, kQuoted)";
+  )src";
+  std::vector<std::string> names;
+  for (const NamedIdUse& use : FindNamedTextIds(source)) {
+    names.push_back(use.name);
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"kRootNodeText", "kSearchTextNotFound", "kTitle"}));
+  std::vector<std::pair<std::string, int>> constants;
+  for (const IntegerConstant& constant : FindIntegerConstants(source)) {
+    constants.emplace_back(constant.name, constant.value);
+  }
+  EXPECT_EQ(constants, (std::vector<std::pair<std::string, int>>{
+                           {"kRootNodeText", 100}, {"kTitle", 90}, {"kPopupDelayMs", 100}}));
+}
+
 fs::path SourceRoot() {
   // This file lies in <root>/tests/shell_text/.
   return fs::path(__FILE__).parent_path().parent_path().parent_path();
 }
 
-TEST(TextIdsInCode, EveryLiteralIdOfTheCodeIsInTheTable) {
+struct SourceFile {
+  std::string path;  // relative to the source root
+  std::string text;
+};
+
+// Every C++ source of the program's folders.
+std::vector<SourceFile> ProgramSources() {
   const fs::path root = SourceRoot();
-  ASSERT_TRUE(fs::is_directory(root / "src")) << "source tree not found at " << root;
-  int files = 0;
-  int checked = 0;
+  std::vector<SourceFile> files;
   for (const char* folder : {"src", "gui", "app", "components"}) {
     if (!fs::is_directory(root / folder)) {
       continue;
@@ -85,19 +117,59 @@ TEST(TextIdsInCode, EveryLiteralIdOfTheCodeIsInTheTable) {
         continue;
       }
       std::ifstream in(path, std::ios::binary);
-      const std::string source((std::istreambuf_iterator<char>(in)),
-                               std::istreambuf_iterator<char>());
-      ++files;
-      for (const TextIdUse& use : FindTextIds(source)) {
-        ++checked;
-        EXPECT_TRUE(resources::LookupResourceText(use.id).has_value())
-            << fs::relative(path, root).string() << ":" << use.line << ": " << use.what
-            << " asks for text " << use.id << ", which the table lacks";
-      }
+      files.push_back(
+          {fs::relative(path, root).string(),
+           std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>())});
     }
   }
-  EXPECT_GT(files, 0);
+  return files;
+}
+
+TEST(TextIdsInCode, EveryLiteralIdOfTheCodeIsInTheTable) {
+  ASSERT_TRUE(fs::is_directory(SourceRoot() / "src"))
+      << "source tree not found at " << SourceRoot();
+  const std::vector<SourceFile> files = ProgramSources();
+  int checked = 0;
+  for (const SourceFile& file : files) {
+    for (const TextIdUse& use : FindTextIds(file.text)) {
+      ++checked;
+      EXPECT_TRUE(resources::LookupResourceText(use.id).has_value())
+          << file.path << ":" << use.line << ": " << use.what << " asks for text " << use.id
+          << ", which the table lacks";
+    }
+  }
+  EXPECT_GT(files.size(), 0u);
   RecordProperty("checked_ids", checked);
+}
+
+TEST(TextIdsInCode, EveryNamedIdOfTheCodeIsInTheTable) {
+  const std::vector<SourceFile> files = ProgramSources();
+  // A name may be defined in several namespaces; a use is satisfied by any of its values.
+  std::multimap<std::string, int> constants;
+  for (const SourceFile& file : files) {
+    for (const IntegerConstant& constant : FindIntegerConstants(file.text)) {
+      constants.emplace(constant.name, constant.value);
+    }
+  }
+  int resolved = 0;
+  for (const SourceFile& file : files) {
+    for (const NamedIdUse& use : FindNamedTextIds(file.text)) {
+      const auto [first, last] = constants.equal_range(use.name);
+      if (first == last) {
+        continue;  // not a constant of the program's own (a parameter, a computed id)
+      }
+      ++resolved;
+      bool found = false;
+      for (auto it = first; it != last; ++it) {
+        found = found || resources::LookupResourceText(it->second).has_value();
+      }
+      EXPECT_TRUE(found) << file.path << ":" << use.line << ": " << use.what << " asks for text "
+                         << use.name << " (" << first->second << "), which the table lacks";
+    }
+  }
+  // The start-up messages, the root node and the popup's message are asked for by name.
+  EXPECT_GE(resolved, 10);
+  RecordProperty("resolved_names", resolved);
 }
 
 }  // namespace
