@@ -28,6 +28,12 @@ class Search : public EditorFixture {
     Doc().GetCaretPos(column, line);
     return line;
   }
+  int SelStartColumn() {
+    int column = 0;
+    std::int32_t line = 0;
+    Doc().GetSelStart(column, line);
+    return column;
+  }
   void ToolbarSearch(const std::string& text, bool up = false) {
     Drive().EditComboTool(kToolBarName, kStandardBand, kSearchCombo, text);
     ClickTool(up ? "cmdSearchUp" : "cmdSearchDown");
@@ -180,10 +186,7 @@ TEST_F(Search, OptionsReachTheControl) {
   Drive(find).Type(sc::kFindWhat, "abc").Tick(sc::kMatchCase).Tick(sc::kWholeWord);
   EXPECT_EQ(find.Options(), 44);
   Drive(find).Click(sc::kFind);
-  int column = 0;
-  std::int32_t line = 0;
-  Doc().GetSelStart(column, line);
-  EXPECT_EQ(column, 4);
+  EXPECT_EQ(SelStartColumn(), 4);
   Drive(find).Click(sc::kFind);
   EXPECT_EQ(NotFoundMessages(), 1u);
   EXPECT_TRUE(ctx.editor.gbNeueSuche);
@@ -211,10 +214,7 @@ TEST_F(Search, ToolbarContinuesTheDialogsSearch) {
   SearchDialog& find = OpenFind();
   Drive(find).Type(sc::kFindWhat, "xy").Click(sc::kFind);
   ClickTool("cmdSearchDown");
-  int column = 0;
-  std::int32_t line = 0;
-  Doc().GetSelStart(column, line);
-  EXPECT_EQ(column, 3);
+  EXPECT_EQ(SelStartColumn(), 3);
 }
 
 TEST_F(Search, ReplaceIsEnabledOnlyAfterASuccessfulSearch) {
@@ -256,10 +256,7 @@ TEST_F(Search, ReplaceOnceSearchesFirstWhenTheSelectionIsNoLongerTheMatch) {
   Drive(replace).Click(sc::kReplace);
   EXPECT_EQ(Doc().GetText(), "alt xyz alt\r\n");
   EXPECT_EQ(Selected(), "alt");
-  int column = 0;
-  std::int32_t line = 0;
-  Doc().GetSelStart(column, line);
-  EXPECT_EQ(column, 8);
+  EXPECT_EQ(SelStartColumn(), 8);
 }
 
 TEST_F(Search, ReplaceOnceUpwardGoesOnBeforeTheReplacement) {
@@ -269,10 +266,7 @@ TEST_F(Search, ReplaceOnceUpwardGoesOnBeforeTheReplacement) {
   Drive(replace).Type(sc::kFindWhat, "ab").Type(sc::kReplaceWith, "xab").Click(sc::kUp);
   Drive(replace).Click(sc::kFind).Click(sc::kReplace);
   EXPECT_EQ(Doc().GetText(), "ab ab xab\r\n");
-  int column = 0;
-  std::int32_t line = 0;
-  Doc().GetSelStart(column, line);
-  EXPECT_EQ(column, 3);
+  EXPECT_EQ(SelStartColumn(), 3);
 }
 
 struct ReplaceAllCase {
