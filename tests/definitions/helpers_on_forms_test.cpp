@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -72,70 +73,73 @@ TEST_F(OnForms, PruefeTasteReadsTagSelectionAndTextOfTheBox) {
   EXPECT_EQ(PruefeTaste(box, '3'), 0);
 }
 
-TEST(EditCommand, UnknownTypeCodeShowsMessage2503AndKeepsTheSelection) {
+// The editor's edit command on a document, with a type table without dialogs.
+class EditCommand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    runtime.SetApplicationTitle("Variablen-Editor");
+    InitTypTabelle(table, DialogRegistry());
+  }
+  void TearDown() override { runtime.Verify(); }
+
+  void EditAtTheTop(const std::string& text, std::int32_t lcid) {
+    document.SetText(text);
+    MarkiereDefinition(exchange, document);
+    ZeigeObjektDialog(exchange, table, document,
+                      ObjectDialogHost{.chooser = nullptr, .runtime = &runtime, .lcid = lcid});
+  }
+
+  std::string Selected() const {
+    std::string selected;
+    document.GetSelectedText(selected);
+    return selected;
+  }
+
   platform::HeadlessRuntime runtime;
-  runtime.SetApplicationTitle("Variablen-Editor");
-  runtime.AnswerMessageBox(platform::MsgResult::kOk);
   platform::MemoryClipboard clipboard;
-  platform::BufferTextControl document(clipboard);
-  document.SetText("$X1 Fremd #\r\n");
+  platform::BufferTextControl document{clipboard};
   TypeTable table;
-  InitTypTabelle(table, DialogRegistry());
   DefinitionExchange exchange;
-  MarkiereDefinition(exchange, document);
+};
+
+struct UnknownCase {
+  const char* definition;
+  std::int32_t lcid;
+  const char* message;
+};
+
+class UnknownDefinition : public EditCommand, public ::testing::WithParamInterface<UnknownCase> {};
+
+// A foreign type code, and a known type whose dialog the add-in has not got, show message 2503
+// in the studio's language and leave the definition selected.
+TEST_P(UnknownDefinition, ShowsMessage2503AndKeepsTheSelection) {
+  const UnknownCase& c = GetParam();
+  runtime.AnswerMessageBox(platform::MsgResult::kOk);
+  EditAtTheTop(c.definition, c.lcid);
+
   ASSERT_EQ(exchange.giAuswahl, Auswahl::kDefinition);
-
-  ZeigeObjektDialog(exchange, table, document,
-                    ObjectDialogHost{.chooser = nullptr, .runtime = &runtime, .lcid = 1031});
-
   ASSERT_EQ(runtime.MessageBoxes().size(), 1u);
   const auto& box = runtime.MessageBoxes().front();
-  EXPECT_EQ(box.request.text, "Objektdefinition ist nicht bekannt!");
+  EXPECT_EQ(box.request.text, c.message);
   EXPECT_EQ(box.request.icon, platform::MsgIcon::kExclamation);
   EXPECT_EQ(box.title, "Variablen-Editor");
   EXPECT_EQ(exchange.goDokument, &document);
-  EXPECT_EQ(exchange.gsDefinition, "$X1 Fremd #\r\n");
-  std::string selected;
-  document.GetSelectedText(selected);
-  EXPECT_EQ(selected, "$X1 Fremd #\r\n");
-  runtime.Verify();
+  EXPECT_EQ(exchange.gsDefinition, c.definition);
+  EXPECT_EQ(Selected(), c.definition);
 }
 
-// A known type whose dialog the add-in has not got is as unknown as a foreign code; the message
-// follows the language.
-TEST(EditCommand, TypeWithoutDialogShowsMessage2503InEnglish) {
-  platform::HeadlessRuntime runtime;
-  runtime.AnswerMessageBox(platform::MsgResult::kOk);
-  platform::MemoryClipboard clipboard;
-  platform::BufferTextControl document(clipboard);
-  document.SetText("$T0 Kessel1 \"\" 0 \"\" 1 2 1 #\r\n");
-  TypeTable table;
-  InitTypTabelle(table, DialogRegistry());
-  DefinitionExchange exchange;
-  MarkiereDefinition(exchange, document);
-  ZeigeObjektDialog(exchange, table, document,
-                    ObjectDialogHost{.chooser = nullptr, .runtime = &runtime, .lcid = 1033});
-  ASSERT_EQ(runtime.MessageBoxes().size(), 1u);
-  EXPECT_EQ(runtime.MessageBoxes().front().request.text, "Unknown Object Definition!");
-  runtime.Verify();
-}
+INSTANTIATE_TEST_SUITE_P(Cases, UnknownDefinition,
+                         ::testing::Values(UnknownCase{"$X1 Fremd #\r\n", 1031,
+                                                       "Objektdefinition ist nicht bekannt!"},
+                                           UnknownCase{"$T0 Kessel1 \"\" 0 \"\" 1 2 1 #\r\n", 1033,
+                                                       "Unknown Object Definition!"}));
 
-TEST(EditCommand, NothingHappensOutsideADefinition) {
-  platform::HeadlessRuntime runtime;
-  platform::MemoryClipboard clipboard;
-  platform::BufferTextControl document(clipboard);
-  document.SetText("Text\r\n");
-  TypeTable table;
-  InitTypTabelle(table, DialogRegistry());
-  DefinitionExchange exchange;
+TEST_F(EditCommand, NothingHappensOutsideADefinition) {
   exchange.gsDefinition = "vorher";
-  MarkiereDefinition(exchange, document);
-  ZeigeObjektDialog(exchange, table, document,
-                    ObjectDialogHost{.chooser = nullptr, .runtime = &runtime, .lcid = 1031});
+  EditAtTheTop("Text\r\n", 1031);
   EXPECT_EQ(exchange.giAuswahl, Auswahl::kNone);
   EXPECT_EQ(exchange.gsDefinition, "vorher");
   EXPECT_TRUE(runtime.MessageBoxes().empty());
-  runtime.Verify();
 }
 
 }  // namespace

@@ -284,6 +284,19 @@ TEST_F(EngineFixture, RowsOnTabbedPagesAreReadAndWrittenInOrder) {
   EXPECT_EQ(Written(), "$T5 M1 \"\" 0 Quelle \"A0\" \"A1\" \"A2\" \"A3\" 2 #\r\n\r\n");
 }
 
+// A hand-edited value longer than its field's width is shown whole and written back whole.
+TEST_F(EngineFixture, OverlongNumbersKeepTheirValueThroughTheDialog) {
+  DialogSpec spec;
+  spec.rows = {Integer(3, 8, 0, "0", 0, 2147483647).Keys("9"),
+               Number(4, 6, "0", "0", -9999999999.99999, 9999999999.99999).Keys("#")};
+  Edit(word, std::move(spec), "$V1 W1 \"\" 1.5e9 12345.678901 #", [](FormDriver& d) {
+    EXPECT_EQ(d.Get<TextBox>({"txtDO", 3}).Text(), "1500000000");
+    EXPECT_EQ(d.Get<TextBox>({"txtDO", 4}).Text(), "12345.678901");
+    d.Click("cmdOk");
+  });
+  EXPECT_EQ(Written(), "$V1 W1 \"\" 1500000000 12345.678901 #\r\n\r\n");
+}
+
 TEST_F(EngineFixture, DialogsWithExtraControlsDeclareASoundLayout) {
   for (auto [form, spec] : {std::pair{digital, DirectDigital()}, std::pair{word, Word()},
                             std::pair{structure, Structure()}, std::pair{multiplex, Addresses()}}) {
