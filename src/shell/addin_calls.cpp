@@ -12,8 +12,7 @@
 #include "shell/connect.h"
 #include "shell/var_editor.h"
 
-// Each function forwards to the header of the subsystem that owns the callee. A command whose
-// subsystem this build does not have yet does nothing.
+// Each function forwards to the header of the subsystem that owns the callee.
 
 namespace ve::shell::calls {
 
@@ -92,6 +91,8 @@ void ReleaseEditorDialogs(AddInContext& ctx) {
   UnloadAndRelease(ctx.editor.gfrmEditor);
 }
 
+// The channel commands and the runtime configuration dialog belong to the channel subsystem,
+// which this build does not have yet; until it does, choosing them changes nothing.
 void AddOPCChannel(Connect& /*connect*/) {}
 
 void AddDriverChannel(Connect& /*connect*/) {}

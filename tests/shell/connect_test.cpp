@@ -80,6 +80,38 @@ TEST_F(ConnectTest, ChannelWithoutOpcValueIsADriverChannel) {
   EXPECT_EQ(Nodes()[1].text, "U1: SIMU");
 }
 
+TEST_F(ConnectTest, SlotsOneToFiveGiveNodesInOrderWithTheActiveIdentifierFirst) {
+  const std::int32_t handle = host_.SettingsStore().Open("Demo");
+  auto& store = host_.SettingsStore();
+  store.Write(handle, "Device1", "ProgID", Variant("<PC7>Vendor.Server.3"));
+  store.Write(handle, "Device1", "OPCServer", Variant(true));
+  store.Write(handle, "Device2", "OPCServer", Variant(true));  // no identifier: no node
+  store.Write(handle, "Device3", "ProgID", Variant(""));
+  store.Write(handle, "Device3", "ProgID_Inactive", Variant("SIMU.2"));
+  store.Write(handle, "Device3", "OPCServer", Variant(false));
+  store.Write(handle, "Device4", "ProgID", Variant("Vendor.A.1"));
+  store.Write(handle, "Device4", "ProgID_Inactive", Variant("Vendor.B.2"));
+  store.Write(handle, "Device4", "OPCServer", Variant(std::int32_t{7}));
+  store.Write(handle, "Device5", "ProgID", Variant("Drv"));
+  store.Write(handle, "Device5", "OPCServer", Variant("0"));
+  store.Write(handle, "Device6", "ProgID", Variant("Beyond"));  // only slots 1 to 5 count
+  store.Close(handle);
+  host_.Start("Demo");
+
+  std::vector<std::array<std::string, 3>> channels;
+  for (const TreeNode& node : Nodes()) {
+    if (node.key != "VAREditor") {
+      EXPECT_EQ(node.relative_key, "VAREditor");
+      channels.push_back({node.key, node.text, node.tag});
+    }
+  }
+  EXPECT_EQ(channels,
+            (std::vector<std::array<std::string, 3>>{{"VARChannel1", "U1: Vendor.Server", "1"},
+                                                     {"VARChannel3", "U3: SIMU", "0"},
+                                                     {"VARChannel4", "U4: Vendor.A", "1"},
+                                                     {"VARChannel5", "U5: Drv", "0"}}));
+}
+
 TEST_F(ConnectTest, TreeImagesAreHandedOverInOrder) {
   host_.Start("Demo");
   const auto& images = host_.Tree().Images();

@@ -194,13 +194,10 @@ std::optional<std::string> ConstantName(std::string_view arg) {
 int LineOf(std::string_view s, std::size_t pos) {
   return 1 + static_cast<int>(std::count(s.begin(), s.begin() + static_cast<long>(pos), '\n'));
 }
-
-}  // namespace
-
-std::vector<NamedIdUse> FindNamedTextIds(std::string_view original) {
-  const std::string text = WithoutComments(original);
-  const std::string_view s = text;
-  std::vector<NamedIdUse> uses;
+// Calls visit(ident, after) for every identifier of s outside literals, where after is the
+// index behind it; numbers are passed over with their letters (0x1Fu).
+template <typename Visit>
+void ForEachIdentifier(std::string_view s, Visit visit) {
   std::size_t i = 0;
   while (i < s.size()) {
     const char c = s[i];
@@ -209,23 +206,43 @@ std::vector<NamedIdUse> FindNamedTextIds(std::string_view original) {
       continue;
     }
     if (!IsIdentStart(c)) {
-      ++i;
+      if (c >= '0' && c <= '9') {
+        while (i < s.size() && IsIdentChar(s[i])) {
+          ++i;
+        }
+      } else {
+        ++i;
+      }
       continue;
     }
     const std::size_t start = i;
     while (i < s.size() && IsIdentChar(s[i])) {
       ++i;
     }
-    const std::string_view ident = s.substr(start, i - start);
-    if (ident != "GetText" && ident != "GetTextFromList") {
-      continue;
+    visit(s.substr(start, i - start), i);
+  }
+}
+
+bool IsGetText(std::string_view ident) {
+  return ident == "GetText" || ident == "GetTextFromList";
+}
+
+}  // namespace
+
+std::vector<NamedIdUse> FindNamedTextIds(std::string_view original) {
+  const std::string text = WithoutComments(original);
+  const std::string_view s = text;
+  std::vector<NamedIdUse> uses;
+  ForEachIdentifier(s, [&](std::string_view ident, std::size_t after) {
+    if (!IsGetText(ident)) {
+      return;
     }
-    if (const auto args = CallArguments(s, i); args && args->size() >= 2) {
+    if (const auto args = CallArguments(s, after); args && args->size() >= 2) {
       if (auto name = ConstantName((*args)[1])) {
-        uses.push_back({LineOf(s, start), std::move(*name), std::string(ident)});
+        uses.push_back({LineOf(s, after), std::move(*name), std::string(ident)});
       }
     }
-  }
+  });
   return uses;
 }
 
@@ -245,53 +262,31 @@ std::vector<TextIdUse> FindTextIds(std::string_view original) {
   const std::string text = WithoutComments(original);
   const std::string_view s = text;
   std::vector<TextIdUse> uses;
-
-  std::size_t i = 0;
-  while (i < s.size()) {
-    const char c = s[i];
-    if (c == '"' || c == '\'') {
-      i = SkipLiteral(s, i);
-      continue;
-    }
-    if (!IsIdentStart(c)) {
-      // Numbers and other characters; a number's letters (0x1Fu) are skipped with it.
-      if (c >= '0' && c <= '9') {
-        while (i < s.size() && IsIdentChar(s[i])) {
-          ++i;
-        }
-      } else {
-        ++i;
-      }
-      continue;
-    }
-    const std::size_t start = i;
-    while (i < s.size() && IsIdentChar(s[i])) {
-      ++i;
-    }
-    const std::string_view ident = s.substr(start, i - start);
-    if (ident == "GetText" || ident == "GetTextFromList") {
-      if (const auto args = CallArguments(s, i); args && args->size() >= 2) {
+  ForEachIdentifier(s, [&](std::string_view ident, std::size_t after) {
+    const int line = LineOf(s, after);
+    if (IsGetText(ident)) {
+      if (const auto args = CallArguments(s, after); args && args->size() >= 2) {
         if (const auto id = DecimalLiteral((*args)[1])) {
-          uses.push_back({LineOf(s, start), *id, std::string(ident)});
+          uses.push_back({line, *id, std::string(ident)});
         }
       }
     } else if (ident == "FuelleCombo") {
-      if (const auto args = CallArguments(s, i); args && args->size() >= 3) {
+      if (const auto args = CallArguments(s, after); args && args->size() >= 3) {
         const auto first = DecimalLiteral((*args)[1]);
         const auto count = DecimalLiteral((*args)[2]);
         if (first) {
           const int n = count ? *count : 1;
           for (int k = 0; k < n; ++k) {
-            uses.push_back({LineOf(s, start), *first + k, "FuelleCombo"});
+            uses.push_back({line, *first + k, "FuelleCombo"});
           }
         }
       }
     } else if (IsTagName(ident)) {
-      if (const auto id = TagValue(s, i)) {
-        uses.push_back({LineOf(s, start), *id, std::string(ident)});
+      if (const auto id = TagValue(s, after)) {
+        uses.push_back({line, *id, std::string(ident)});
       }
     }
-  }
+  });
   return uses;
 }
 
