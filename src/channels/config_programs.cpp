@@ -1,0 +1,113 @@
+#include "channels/config_programs.h"
+
+#include <memory>
+
+#include "channels/channel_name.h"
+#include "channels/config_programs_components.h"
+#include "editor/editor_state.h"
+#include "platform/forms/forms_runtime.h"
+#include "platform/host/native_path.h"
+#include "platform/host/registry.h"
+#include "platform/host/tools.h"
+#include "shell/addin_context.h"
+#include "shell/settings_session.h"
+#include "shell/text/get_text.h"
+
+namespace ve::channels {
+
+namespace {
+
+constexpr std::string_view kProgIdKey = "ProgID";
+
+std::string ReadDriverValue(platform::Tools* tools, const std::string& key,
+                            std::string_view value_name) {
+  if (tools == nullptr) {
+    return {};
+  }
+  return tools->Registry()
+      .ReadValue(platform::kHkeyLocalMachine, key, value_name, platform::Variant(std::string()))
+      .ToText();
+}
+
+void ShowExclamation(shell::AddInContext& ctx, const std::string& text,
+                     std::optional<std::string> title = {}) {
+  if (ctx.runtime != nullptr) {
+    ctx.runtime->MsgBox(text, platform::MsgButtons::kOk, platform::MsgIcon::kExclamation,
+                        std::move(title));
+  }
+}
+
+void WaitForProgram(shell::AddInContext& ctx, ChildProcess& program) {
+  bool ended = false;
+  do {
+    ended = program.WaitFor(kProgramWaitStep);
+    if (ctx.runtime != nullptr) {
+      ctx.runtime->DoEvents();
+    }
+  } while (!ended);
+}
+
+}  // namespace
+
+DriverProgramCall DriverProgramCallOf(platform::Tools& tools, std::string_view identifier,
+                                      std::string_view project_name, int n) {
+  std::string key(kInstalledDriversKey);
+  key += '\\';
+  key += identifier;
+  const std::string name = ReadDriverValue(&tools, key, "Name");
+  const std::string folder = ReadDriverValue(&tools, key, "Path");
+  DriverProgramCall call;
+  call.program = folder + "\\" + tools.Files().BaseName(name) + "k.exe";
+  call.project_name = std::string(project_name);
+  call.section = ChannelSectionName(n);
+  return call;
+}
+
+std::string CommandLineOf(const DriverProgramCall& call) {
+  return "\"" + call.program + "\" \"" + call.project_name + "\" " + call.section;
+}
+
+std::vector<std::string> ArgumentsOf(const DriverProgramCall& call) {
+  return {platform::ToNativePath(call.program).string(), call.project_name, call.section};
+}
+
+std::string ActiveChannelIdentifier(shell::AddInContext& ctx, int n) {
+  shell::SettingsSession session(ctx.settings, ctx.gsProjektName);
+  std::string identifier =
+      session.Read(ChannelSectionName(n), kProgIdKey, platform::Variant(std::string())).ToText();
+  session.Close();
+  return identifier;
+}
+
+void ConfigureDriverChannelWith(shell::AddInContext& ctx, int n, ProgramStarter& starter) {
+  const std::string identifier = ActiveChannelIdentifier(ctx, n);
+  if (identifier.empty()) {
+    return;
+  }
+  platform::Tools* const tools = ctx.tools;
+  DriverProgramCall call;
+  if (tools != nullptr) {
+    call = DriverProgramCallOf(*tools, identifier, ctx.gsProjektName, n);
+  }
+  std::unique_ptr<ChildProcess> program =
+      call.program.empty() ? nullptr : starter.Start(ArgumentsOf(call));
+  if (!program) {
+    ShowExclamation(ctx, shell::GetText(ctx.gLCID, kDriverNotConfigurable, identifier),
+                    shell::GetText(ctx.gLCID, kMessageTitle, kDriverNotConfigurable));
+    return;
+  }
+  WaitForProgram(ctx, *program);
+}
+
+OpcServerAddress OpcServerAddressOf(std::string_view identifier) {
+  const std::size_t marker = identifier.find('>');
+  if (marker == std::string_view::npos) {
+    return {std::string(), std::string(identifier)};
+  }
+  // The computer stands between the first character ("<") and the ">"; an identifier that starts
+  // with ">" has none.
+  std::string computer = marker > 1 ? std::string(identifier.substr(1, marker - 1)) : std::string();
+  return {std::move(computer), std::string(identifier.substr(marker + 1))};
+}
+
+}  // namespace ve::channels

@@ -1,0 +1,41 @@
+#pragma once
+
+// Starting a configuration program and waiting for it to end, in steps, so that the caller can
+// let the host handle its window messages between the steps.
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ve::channels {
+
+// A started program. Destroying it while the program still runs ends the program and reaps it,
+// so no child is ever left behind.
+class ChildProcess {
+ public:
+  virtual ~ChildProcess() = default;
+  // Waits at most `limit` for the program to end; true once it has ended (it is reaped then).
+  virtual bool WaitFor(std::chrono::milliseconds limit) = 0;
+};
+
+// Starts programs by full path with an argument vector (the first element is the program's
+// path), never through a shell, with only the standard streams inherited.
+class ProgramStarter {
+ public:
+  virtual ~ProgramStarter() = default;
+  // The started program, or nullptr when it could not be started.
+  virtual std::unique_ptr<ChildProcess> Start(const std::vector<std::string>& arguments) = 0;
+};
+
+// The operating system's processes. A program is started only when arguments[0] is an absolute
+// path to an existing regular file that the user may execute.
+class SystemProgramStarter : public ProgramStarter {
+ public:
+  std::unique_ptr<ChildProcess> Start(const std::vector<std::string>& arguments) override;
+};
+
+// True when the path is absolute and names an existing regular file the user may execute.
+bool IsExecutableProgram(const std::string& path);
+
+}  // namespace ve::channels
