@@ -131,7 +131,9 @@ void FormWindow::Build() {
   outer_->setContentsMargins(0, 0, 0, 0);
   outer_->setSpacing(0);
   menu_bar_ = new QMenuBar(this);
-  outer_->setMenuBar(menu_bar_);
+  // An ordinary member of the layout: the form window may live inside another window.
+  menu_bar_->setNativeMenuBar(false);
+  outer_->addWidget(menu_bar_);
   BuildMenuBar();
 
   bands_ = new QWidget(this);
@@ -356,6 +358,9 @@ void FormWindow::BuildMenuBar() {
   if (detached_)
     return;
   menu_bar_->clear();
+  for (QMenu* menu : menu_bar_->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
+    menu->deleteLater();
+  }
   bool any = false;
   for (Control* c : form_.Controls()) {
     auto* entry = dynamic_cast<platform::MenuEntry*>(c);
@@ -408,11 +413,13 @@ void FormWindow::BuildToolBars() {
   rebuild_bands_ = false;
   if (detached_)
     return;
-  for (QObject* child : bands_->children()) {
-    if (auto* w = qobject_cast<QWidget*>(child))
-      w->deleteLater();
-  }
   auto* layout = static_cast<QVBoxLayout*>(bands_->layout());
+  for (QToolBar* old : bands_->findChildren<QToolBar*>(Qt::FindDirectChildrenOnly)) {
+    layout->removeWidget(old);
+    old->hide();
+    old->setObjectName(QString());
+    old->deleteLater();
+  }
   bool any = false;
   for (Control* c : form_.Controls()) {
     auto* bar = dynamic_cast<platform::ToolBar*>(c);
@@ -476,8 +483,12 @@ void FormWindow::OnChanged(Control* control, Property property) {
     SyncForm();
     return;
   }
+  // Menus and bands are built anew; while the window is on the screen that waits for the
+  // event loop, as the change may come from a click on the very menu.
   if (control->Kind() == ControlKind::kMenu) {
-    if (!rebuild_menus_) {
+    if (!isVisible()) {
+      BuildMenuBar();
+    } else if (!rebuild_menus_) {
       rebuild_menus_ = true;
       QMetaObject::invokeMethod(
           this, [this] { BuildMenuBar(); }, Qt::QueuedConnection);
@@ -485,7 +496,9 @@ void FormWindow::OnChanged(Control* control, Property property) {
     return;
   }
   if (control->Kind() == ControlKind::kToolBar) {
-    if (!rebuild_bands_) {
+    if (!isVisible()) {
+      BuildToolBars();
+    } else if (!rebuild_bands_) {
       rebuild_bands_ = true;
       QMetaObject::invokeMethod(
           this, [this] { BuildToolBars(); }, Qt::QueuedConnection);
@@ -554,7 +567,13 @@ void FormWindow::FocusActiveControl() {
 }
 
 void FormWindow::ApplyParent(QWidget* host) {
-  if (host != nullptr) {
+  const bool shown = !detached_ && form_.Visible();
+  if (host != nullptr && dynamic_cast<FormWindow*>(host) != nullptr) {
+    // A form's window as parent: a window of its own that stays with it.
+    if (parentWidget() != host)
+      setParent(host, FlagsOf(form_));
+  } else if (host != nullptr) {
+    // A window of the program (the studio's editor area): the form lives inside it.
     if (parentWidget() != host) {
       setParent(host, Qt::Widget);
       if (host->layout() != nullptr)
@@ -563,6 +582,8 @@ void FormWindow::ApplyParent(QWidget* host) {
   } else if (!isWindow()) {
     setParent(nullptr, FlagsOf(form_));
   }
+  // A layout shows a widget it takes; the form decides.
+  setVisible(shown);
 }
 
 void FormWindow::PlaceInitially(QWidget* owner) {

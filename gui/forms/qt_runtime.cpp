@@ -191,12 +191,14 @@ bool QtRuntime::eventFilter(QObject* watched, QEvent* event) {
   auto* widget = qobject_cast<QWidget*>(watched);
   if (widget == nullptr)
     return false;
-  // The innermost form window that holds the widget takes its keys.
+  // The innermost form window that holds the widget, inside the widget's own window, takes its
+  // keys.
   for (QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
     if (auto* window = dynamic_cast<FormWindow*>(w)) {
       return window->RouteKey(widget, static_cast<QKeyEvent*>(event));
     }
-    if (w->isWindow() && qobject_cast<QMenu*>(w) != nullptr)
+    // Message boxes, menus and other windows of their own handle their keys themselves.
+    if (w->isWindow())
       return false;
   }
   return false;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace ve::app {
+
+// Whether Qt can reach a screen: a display of X11 or Wayland, or a platform named through
+// QT_QPA_PLATFORM (offscreen, say).
+bool HasDisplay();
+// What the program says when there is none: that it needs a display and how to run it on a
+// virtual one.
+std::string NoDisplayMessage();
+
+}  // namespace ve::app

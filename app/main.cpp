@@ -1,0 +1,79 @@
+#include <QApplication>
+#include <QMessageBox>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/display_check.h"
+#include "app/studio_options.h"
+#include "app/studio_setup.h"
+#include "app/studio_window.h"
+#include "gui/forms/qt_runtime.h"
+#include "platform/host/file_registry.h"
+#include "platform/host/host_paths.h"
+#include "platform/host/native_path.h"
+#include "shell/documents_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The folder the add-in takes as the default projects folder on its first start.
+fs::path ProjectsFolder(ve::platform::Registry& registry) {
+  fs::path folder = ve::app::DefaultProjectsFolder(registry);
+  if (!folder.empty())
+    return folder;
+  std::string documents = ve::shell::UserDocumentsFolder();
+  if (documents.empty())
+    documents = ve::platform::FromNativePath(fs::path(std::getenv("HOME")));
+  return ve::platform::ToNativePath(documents) / "ZentaroStudio" / "Projects";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const ve::app::StudioOptions options =
+      ve::app::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (!options.error.empty()) {
+    std::cerr << "variable-editor: " << options.error << "\n" << ve::app::UsageText();
+    return 2;
+  }
+  if (options.help) {
+    std::cout << ve::app::UsageText();
+    return 0;
+  }
+  if (!ve::app::HasDisplay()) {
+    std::cerr << ve::app::NoDisplayMessage();
+    return 3;
+  }
+
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("variable-editor");
+
+  ve::platform::FileRegistry registry;
+  ve::app::RegisterInstallation(registry, ve::platform::ConfigFolder() / "studio");
+  if (options.lcid)
+    ve::app::SetStudioLanguage(registry, *options.lcid);
+  const std::int32_t lcid = ve::app::StudioLanguage(registry);
+
+  ve::app::ProjectRef project;
+  if (options.project.empty()) {
+    project = ve::app::CreateDemoProject(ProjectsFolder(registry));
+  } else if (auto named = ve::app::ProjectFromArgument(options.project)) {
+    project = *named;
+  } else {
+    const std::string message =
+        "There is no project folder or project file (.zts) \"" + options.project + "\".";
+    std::cerr << "variable-editor: " << message << "\n";
+    QMessageBox::critical(nullptr, "Zentaro Studio", QString::fromStdString(message));
+    return 2;
+  }
+  ve::app::RegisterProject(registry, project);
+
+  ve::gui::QtRuntime runtime;
+  ve::app::StudioWindow window(runtime, lcid, project.name);
+  window.show();
+  window.StartAddIn();
+  return QApplication::exec();
+}

@@ -1,0 +1,257 @@
+#ifdef VE_HAVE_APP
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+
+#include "app/studio_setup.h"
+#include "app/studio_window.h"
+#include "gui/forms/form_window.h"
+#include "gui/forms/qt_runtime.h"
+#include "platform/host/file_registry.h"
+
+namespace ve::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Sets environment variables for the length of a test and puts the old values back.
+class Environment {
+ public:
+  void Set(const char* name, const std::string& value) {
+    const char* old = getenv(name);
+    saved_.emplace(name, old != nullptr ? std::optional<std::string>(old) : std::nullopt);
+    setenv(name, value.c_str(), 1);
+  }
+  ~Environment() {
+    for (const auto& [name, value] : saved_) {
+      if (value) {
+        setenv(name.c_str(), value->c_str(), 1);
+      } else {
+        unsetenv(name.c_str());
+      }
+    }
+  }
+
+ private:
+  std::map<std::string, std::optional<std::string>> saved_;
+};
+
+QWidget* ShownTopLevel(const QString& name) {
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->isVisible() && top->objectName() == name)
+      return top;
+  }
+  return nullptr;
+}
+
+// Runs a step on a window once it is on the screen (polling the event loop, so it also runs
+// inside the modal loops of the program).
+// inside the modal loops of the program). The steps stop with the test's context object.
+void WhenShown(QObject* context, std::function<QWidget*()> find, std::function<void(QWidget*)> step,
+               int attempts = 500) {
+  QTimer::singleShot(10, context,
+                     [context, find = std::move(find), step = std::move(step), attempts] {
+                       if (QWidget* w = find()) {
+                         step(w);
+                       } else if (attempts > 0) {
+                         WhenShown(context, find, step, attempts - 1);
+                       } else {
+                         ADD_FAILURE() << "a window the road expects did not appear";
+                       }
+                     });
+}
+
+void ClickItem(QWidget* window, const char* list_name, int row) {
+  auto* list = window->findChild<QListWidget*>(QString::fromLatin1(list_name));
+  ASSERT_NE(list, nullptr) << list_name;
+  ASSERT_LT(row, list->count());
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                    list->visualItemRect(list->item(row)).center());
+}
+
+void ClickButton(QWidget* window, const char* name) {
+  auto* button = window->findChild<QPushButton*>(QString::fromLatin1(name));
+  ASSERT_NE(button, nullptr) << name;
+  QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void TriggerAction(QWidget* window, const char* name) {
+  auto* action = window->findChild<QAction*>(QString::fromLatin1(name));
+  ASSERT_NE(action, nullptr) << name;
+  action->trigger();
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A fresh user and studio in a temporary folder, in German or English; the screenshots go to
+// the build folder.
+class StudioRoadTest : public ::testing::TestWithParam<int> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(home_.isValid());
+    const std::string root = home_.path().toStdString();
+    env_.Set("HOME", root);
+    env_.Set("XDG_CONFIG_HOME", root + "/config");
+    env_.Set("XDG_CACHE_HOME", root + "/cache");
+    env_.Set("VE_REGISTRY_DIR", root + "/registry");
+    env_.Set("VE_SETTINGS_DIR", root + "/settings");
+    env_.Set("VE_TEMP_DIR", root + "/temp");
+    fs::create_directories(root + "/temp");
+    fs::create_directories(root + "/Documents");
+    QDir().mkpath(VE_SCREENSHOT_DIR);
+
+    platform::FileRegistry registry;
+    app::RegisterInstallation(registry, fs::path(root) / "studio");
+    app::SetStudioLanguage(registry, GetParam());
+    project_ = app::CreateDemoProject(fs::path(root) / "Documents" / "ZentaroStudio" / "Projects");
+    app::RegisterProject(registry, project_);
+    runtime_.QtHelpService().SetShowWindow(false);
+  }
+
+  void Shot(QWidget* widget, const char* what) {
+    QCoreApplication::processEvents();
+    const QString file = QStringLiteral("%1/%2-%3.png").arg(VE_SCREENSHOT_DIR, what, Language());
+    EXPECT_TRUE(widget->grab().save(file)) << file.toStdString();
+  }
+  QString Language() const { return GetParam() == 1033 ? "en" : "de"; }
+  void WhenFormShown(const char* name, std::function<void(QWidget*)> step) {
+    WhenShown(
+        &steps_, [name] { return ShownTopLevel(QString::fromLatin1(name)); }, std::move(step));
+  }
+  void WhenMessageBoxShown(std::function<void(QWidget*)> step) {
+    WhenShown(
+        &steps_, [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); },
+        std::move(step));
+  }
+
+  QTemporaryDir home_;
+  Environment env_;
+  app::ProjectRef project_;
+  gui::QtRuntime runtime_;
+  QObject steps_;
+};
+
+TEST_P(StudioRoadTest, OpenTheEditorInsertAFormulaThroughTheChooserSaveAndCompile) {
+  app::StudioWindow studio(runtime_, GetParam(), project_.name);
+  studio.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&studio));
+  studio.Host().SetFailureReporter([](const std::string& message) { ADD_FAILURE() << message; });
+  ASSERT_TRUE(studio.StartAddIn());
+
+  // The tree holds the add-in's root node with its image.
+  QTreeWidgetItem* root = studio.ItemOf("VAREditor");
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->text(0),
+            GetParam() == 1033 ? QString("Process Variables") : QString("Prozessvariablen"));
+  EXPECT_FALSE(root->icon(0).isNull());
+  Shot(&studio, "studio");
+
+  // A double-click on the root node opens the editor inside the studio window.
+  QTreeWidget* tree = studio.TreeView();
+  const QPoint at = tree->visualItemRect(root).center();
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
+  auto* editor = studio.EditorArea()->findChild<gui::FormWindow*>("FDOEditor");
+  ASSERT_NE(editor, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return editor->isVisible(); }));
+  auto* document = editor->findChild<QPlainTextEdit*>();
+  ASSERT_NE(document, nullptr);
+  EXPECT_TRUE(document->toPlainText().contains(QString::fromUtf8("Summe der Drücke")));
+  auto* menus = editor->findChild<QMenuBar*>();
+  ASSERT_NE(menus, nullptr);
+  ASSERT_FALSE(menus->actions().isEmpty());
+  EXPECT_EQ(menus->actions().front()->text(),
+            GetParam() == 1033 ? QString("&File") : QString("&Datei"));
+  Shot(&studio, "editor");
+
+  // F8 in the document: the chooser, the formula dialog, its message for the missing name,
+  // then the name and OK.
+  document->setFocus();
+  QTextCursor cursor = document->textCursor();
+  cursor.movePosition(QTextCursor::End);
+  document->setTextCursor(cursor);
+  bool chooser_seen = false;
+  bool dialog_seen = false;
+  bool message_seen = false;
+  WhenFormShown("FDOneu", [&](QWidget* chooser) {
+    chooser_seen = true;
+    ClickItem(chooser, "lstDOGruppe", 3);
+    ClickItem(chooser, "lstDOTyp(3)", 0);
+    Shot(chooser, "chooser");
+    WhenFormShown("FDOForAllgemein", [&](QWidget* dialog) {
+      dialog_seen = true;
+      Shot(dialog, "formula");
+      WhenMessageBoxShown([&](QWidget* box) {
+        message_seen = true;
+        Shot(box, "message");
+        QTest::keyClick(box, Qt::Key_Return);
+        WhenFormShown("FDOForAllgemein", [&](QWidget* again) {
+          auto* name = again->findChild<QLineEdit*>("txtDO(1)");
+          ASSERT_NE(name, nullptr);
+          name->setFocus();
+          QTest::keyClicks(name, "Summe2");
+          ClickButton(again, "cmdOk");
+        });
+      });
+      ClickButton(dialog, "cmdOk");  // the name is still empty
+    });
+    ClickButton(chooser, "cmdOk");
+  });
+  QTest::keyClick(document, Qt::Key_F8);
+  EXPECT_TRUE(chooser_seen);
+  EXPECT_TRUE(dialog_seen);
+  EXPECT_TRUE(message_seen);
+  EXPECT_TRUE(document->toPlainText().contains("$F0 Summe2"));
+
+  // Save from the menu; the document on disk holds the new formula as single bytes.
+  TriggerAction(editor, "mnuDatei(1)");
+  const std::string saved = ReadFile(project_.Document());
+  EXPECT_NE(saved.find("$F0 Summe2"), std::string::npos);
+  EXPECT_NE(saved.find("Summe der Dr\xFC"
+                       "cke"),
+            std::string::npos);
+
+  // Compile from the tool bar: the compile window comes up.
+  TriggerAction(editor, "cmdCompile");
+  QWidget* compiler = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    compiler = ShownTopLevel("FCompiler");
+    return compiler != nullptr;
+  }));
+  Shot(compiler, "compile");
+
+  studio.close();
+  EXPECT_FALSE(studio.Host().Started());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, StudioRoadTest, ::testing::Values(1031, 1033),
+                         [](const ::testing::TestParamInfo<int>& language) {
+                           return language.param == 1033 ? std::string("English")
+                                                         : std::string("German");
+                         });
+
+}  // namespace
+}  // namespace ve::test
+
+#endif  // VE_HAVE_APP
