@@ -354,6 +354,27 @@ TEST_F(Search, EveryOpenListShowsTheOneHistory) {
   EXPECT_EQ(second.Get<ComboBox>(sc::kFindWhat).Text(), "neu");
 }
 
+TEST_F(Search, EveryOpenReplaceListShowsTheOneReplacementHistory) {
+  for (int i = 1; i <= 10; ++i)
+    ctx.editor.fallbackSettings.replace.Add("r" + std::to_string(i), false);
+  Open("a a a\r\n");
+  FErsetzen& first = OpenReplace();
+  FErsetzen& second = OpenReplace();
+  ASSERT_NE(&first, &second);
+  Drive(first).Type(sc::kFindWhat, "a").Type(sc::kReplaceWith, "R4").Click(sc::kFind);
+  Drive(first).Click(sc::kReplace);
+  Drive(second).Type(sc::kFindWhat, "a").Type(sc::kReplaceWith, "neu").Click(sc::kFind);
+  Drive(second).Click(sc::kReplace);
+  const std::vector<std::string> expected = {"neu", "R4", "r1", "r2", "r3",
+                                             "r5",  "r6", "r7", "r8", "r9"};
+  EXPECT_EQ(ctx.editor.Settings().ReplaceMRU().Items(), expected);
+  EXPECT_EQ(ListOf(first.Get<ComboBox>(sc::kReplaceWith)), expected);
+  EXPECT_EQ(ListOf(second.Get<ComboBox>(sc::kReplaceWith)), expected);
+  EXPECT_EQ(first.Get<ComboBox>(sc::kReplaceWith).Text(), "R4");
+  // The second dialog searches anew from behind the match the first one went on to.
+  EXPECT_EQ(Doc().GetText(), "R4 a neu\r\n");
+}
+
 TEST_F(Search, ClosingTheSearchDialogEmptiesItsGlobal) {
   Open("");
   SearchDialog& find = OpenFind();
