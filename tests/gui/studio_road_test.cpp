@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -243,6 +244,41 @@ TEST_P(StudioRoadTest, OpenTheEditorInsertAFormulaThroughTheChooserSaveAndCompil
 
   studio.close();
   EXPECT_FALSE(studio.Host().Started());
+}
+
+TEST_P(StudioRoadTest, RightButtonShowsTheNodesPopupAndAltF6OpensTheEditor) {
+  app::StudioWindow studio(runtime_, GetParam(), project_.name);
+  studio.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&studio));
+  studio.Host().SetFailureReporter([](const std::string& message) { ADD_FAILURE() << message; });
+  ASSERT_TRUE(studio.StartAddIn());
+  QTreeWidgetItem* root = studio.ItemOf("VAREditor");
+  ASSERT_NE(root, nullptr);
+  QTreeWidget* tree = studio.TreeView();
+
+  // The right button's release starts the add-in's timer; its tick shows the popup.
+  QStringList entries;
+  WhenShown(
+      &steps_,
+      [] { return qobject_cast<QMenu*>(ShownTopLevel(QStringLiteral("popVariableEditor"))); },
+      [&](QWidget* popup) {
+        Shot(popup, "popup");
+        for (QAction* action : popup->actions()) {
+          if (!action->isSeparator())
+            entries << action->text();
+        }
+        popup->close();
+      });
+  QTest::mouseClick(tree->viewport(), Qt::RightButton, {}, tree->visualItemRect(root).center());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !entries.isEmpty(); }));
+  EXPECT_EQ(tree->currentItem(), root);
+
+  auto* editor = studio.EditorArea()->findChild<gui::FormWindow*>("FDOEditor");
+  ASSERT_NE(editor, nullptr);
+  EXPECT_FALSE(editor->isVisible());
+  tree->setFocus();
+  QTest::keyClick(tree, Qt::Key_F6, Qt::AltModifier);
+  EXPECT_TRUE(editor->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, StudioRoadTest, ::testing::Values(1031, 1033),
