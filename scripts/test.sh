@@ -20,9 +20,9 @@ echo "== build (gcc, warnings as errors)"
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVE_WERROR=ON
 cmake --build build/release -j "$jobs"
 
-echo "== build (clang, sanitizers, fuzz targets)"
+echo "== build (clang, sanitizers, fuzz targets, benchmarks)"
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
-  -DVE_WERROR=ON -DVE_SANITIZE=ON -DVE_FUZZ=ON -DVE_BENCH=OFF -DVE_GUI=OFF
+  -DVE_WERROR=ON -DVE_SANITIZE=ON -DVE_FUZZ=ON -DVE_GUI=OFF
 cmake --build build/asan -j "$jobs"
 
 export QT_QPA_PLATFORM=offscreen
