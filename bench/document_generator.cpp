@@ -124,9 +124,8 @@ GeneratedDocument GenerateDefinitionDocument(const DocumentOptions& options) {
   doc.text.reserve(options.target_bytes + 4096);
   Values values(options.seed);
   const std::vector<TypeSpec>& types = Types();
-  static const char* const kPlaces[] = {"Kesselhaus", "Halle 3", "Pumpwerk",
-                                        "Gr\xF6\xDF"
-                                        "e",
+  // "Gr\xF6\xDF\x65" is "Gr\u00f6\u00dfe": a plain "e" would continue the hex escape before it.
+  static const char* const kPlaces[] = {"Kesselhaus", "Halle 3", "Pumpwerk", "Gr\xF6\xDF\x65",
                                         "K\xFChlung"};
 
   while (doc.text.size() < options.target_bytes) {
