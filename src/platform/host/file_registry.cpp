@@ -21,11 +21,6 @@ using OrderedJson = nlohmann::ordered_json;
 constexpr const char* kFormatName = "ve-registry";
 constexpr int kFormatVersion = 1;
 
-bool IsBlankOnly(std::string_view bytes) {
-  return std::all_of(bytes.begin(), bytes.end(),
-                     [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
-}
-
 RegistryKeyData* FindKey(RegistryHiveData& hive, std::string_view canonical) {
   for (RegistryKeyData& key : hive.keys) {
     if (EqualsIgnoreCase(key.path, canonical))
@@ -178,26 +173,9 @@ std::string CanonicalKeyPath(std::string_view key) {
 }
 
 RegistryHiveData ParseRegistryFile(std::string_view bytes, bool* corrupt) {
-  if (corrupt)
-    *corrupt = false;
   RegistryHiveData hive;
-  if (IsBlankOnly(bytes))
-    return hive;
-  Json document = Json::parse(bytes.begin(), bytes.end(), nullptr, /*allow_exceptions=*/false);
-  if (document.is_discarded() || !document.is_object()) {
-    if (corrupt)
-      *corrupt = true;
-    return hive;
-  }
-  auto keys = document.find("keys");
-  if (keys == document.end())
-    return hive;
-  if (!keys->is_array()) {
-    if (corrupt)
-      *corrupt = true;
-    return hive;
-  }
-  for (const Json& item : *keys) {
+  const Json keys = detail::StoreFileEntries(bytes, "keys", corrupt);
+  for (const Json& item : keys) {
     if (!item.is_object())
       continue;
     auto path = item.find("path");
@@ -236,11 +214,7 @@ std::string SerializeRegistryFile(const RegistryHiveData& hive) {
     item["values"] = std::move(values);
     keys.push_back(std::move(item));
   }
-  OrderedJson document;
-  document["format"] = kFormatName;
-  document["version"] = kFormatVersion;
-  document["keys"] = std::move(keys);
-  return document.dump(2, ' ', false, OrderedJson::error_handler_t::replace) + "\n";
+  return detail::StoreFileText(kFormatName, kFormatVersion, "keys", std::move(keys));
 }
 
 FileRegistry::FileRegistry() : FileRegistry(DefaultRegistryFolder()) {}

@@ -25,11 +25,6 @@ constexpr int kFormatVersion = 1;
 constexpr std::size_t kMaxNameLength = 200;
 constexpr std::size_t kKeptNameLength = 180;
 
-bool IsBlankOnly(std::string_view bytes) {
-  return std::all_of(bytes.begin(), bytes.end(),
-                     [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
-}
-
 const char* KindName(VariantType type) {
   switch (type) {
     case VariantType::kInt16:
@@ -162,26 +157,9 @@ std::uint64_t Fnv1a(std::string_view text) {
 }  // namespace
 
 SettingsFileData ParseSettingsFile(std::string_view bytes, bool* corrupt) {
-  if (corrupt)
-    *corrupt = false;
   SettingsFileData data;
-  if (IsBlankOnly(bytes))
-    return data;
-  Json document = Json::parse(bytes.begin(), bytes.end(), nullptr, /*allow_exceptions=*/false);
-  if (document.is_discarded() || !document.is_object()) {
-    if (corrupt)
-      *corrupt = true;
-    return data;
-  }
-  auto sections = document.find("sections");
-  if (sections == document.end())
-    return data;
-  if (!sections->is_array()) {
-    if (corrupt)
-      *corrupt = true;
-    return data;
-  }
-  for (const Json& item : *sections) {
+  const Json sections = detail::StoreFileEntries(bytes, "sections", corrupt);
+  for (const Json& item : sections) {
     if (!item.is_object())
       continue;
     auto name = item.find("name");
@@ -227,11 +205,7 @@ std::string SerializeSettingsFile(const SettingsFileData& data) {
     item["entries"] = std::move(entries);
     sections.push_back(std::move(item));
   }
-  OrderedJson document;
-  document["format"] = kFormatName;
-  document["version"] = kFormatVersion;
-  document["sections"] = std::move(sections);
-  return document.dump(2, ' ', false, OrderedJson::error_handler_t::replace) + "\n";
+  return detail::StoreFileText(kFormatName, kFormatVersion, "sections", std::move(sections));
 }
 
 std::string SettingsFileName(std::string_view project_name) {

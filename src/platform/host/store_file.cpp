@@ -1,5 +1,6 @@
 #include "platform/host/store_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
@@ -26,6 +27,39 @@ void SetAsideCorrupt(const std::filesystem::path& file) {
     throw PlatformError(number,
                         StandardErrorDescription(number) + " (" + FromNativePath(file) + ")");
   }
+}
+
+nlohmann::json StoreFileEntries(std::string_view bytes, const char* member, bool* corrupt) {
+  if (corrupt)
+    *corrupt = false;
+  const bool blank = std::all_of(bytes.begin(), bytes.end(), [](char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+  });
+  if (blank)
+    return nlohmann::json::array();
+  nlohmann::json document =
+      nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, /*allow_exceptions=*/false);
+  bool bad = document.is_discarded() || !document.is_object();
+  if (!bad) {
+    auto entries = document.find(member);
+    if (entries == document.end())
+      return nlohmann::json::array();
+    if (entries->is_array())
+      return std::move(*entries);
+    bad = true;
+  }
+  if (corrupt)
+    *corrupt = bad;
+  return nlohmann::json::array();
+}
+
+std::string StoreFileText(const char* format, int version, const char* member,
+                          nlohmann::ordered_json entries) {
+  nlohmann::ordered_json document;
+  document["format"] = format;
+  document["version"] = version;
+  document[member] = std::move(entries);
+  return document.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }
 
 }  // namespace ve::platform::detail

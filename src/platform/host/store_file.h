@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 
 namespace ve::platform::detail {
 
@@ -10,5 +12,14 @@ namespace ve::platform::detail {
 // they turn out corrupt, calls SetAsideCorrupt before writing the new content.
 std::string ReadStoreForChange(const std::filesystem::path& file);
 void SetAsideCorrupt(const std::filesystem::path& file);
+
+// The entries of a store file: the array `member` of its JSON object. Blank bytes and an object
+// without the member hold no entries; bytes that are no JSON object and a member that is no array
+// hold none either and set `*corrupt` (when given; it is cleared otherwise).
+nlohmann::json StoreFileEntries(std::string_view bytes, const char* member, bool* corrupt);
+// The text of a store file: an object with the format's name and version and `entries` under
+// `member`, indented, ending with a line break.
+std::string StoreFileText(const char* format, int version, const char* member,
+                          nlohmann::ordered_json entries);
 
 }  // namespace ve::platform::detail
