@@ -1,6 +1,7 @@
 #include "platform/host/file_registry.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <string>
@@ -269,6 +270,15 @@ TEST_F(FileRegistryTest, AStoreThatCannotBeReadIsNotWrittenOver) {
   EXPECT_THROW(registry_.WriteValue(kHkeyCurrentUser, "K", Variant("n"), Variant("x"), kRegSz),
                PlatformError);
   EXPECT_TRUE(std::filesystem::is_directory(registry_.HiveFile(kHkeyCurrentUser)));
+}
+
+TEST_F(FileRegistryTest, APipeWhereTheHiveBelongsReadsAsMissingWithoutWaiting) {
+  std::filesystem::create_directories(registry_.folder());
+  ASSERT_EQ(::mkfifo(registry_.HiveFile(kHkeyLocalMachine).c_str(), 0600), 0);
+  EXPECT_EQ(registry_.ReadValue(kHkeyLocalMachine, "K", "n", Variant(1031)), Variant(1031));
+  EXPECT_TRUE(registry_.ReadAllValues(kHkeyLocalMachine, "K").empty());
+  EXPECT_THROW(registry_.WriteValue(kHkeyLocalMachine, "K", Variant("n"), Variant("x"), kRegSz),
+               PlatformError);
 }
 
 TEST(RegistryFileFormatTest, ReadsWhatItWritesAndSkipsNonsense) {

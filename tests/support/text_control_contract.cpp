@@ -131,6 +131,12 @@ TEST_P(TextControlContract, LoadTellsMissingFromUnreadableAndKeepsTheText) {
   EXPECT_EQ(control_->GetText(), "kept\r\n");
   EXPECT_FALSE(control_->AfterLoadFlag());
 
+  // A pipe at the path is no document either, and waiting for a writer would hang the editor.
+  const std::string pipe = PathOf("pipe.dxt");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  EXPECT_EQ(control_->LoadDoc(pipe, 1), LoadResult::kUnreadable);
+  EXPECT_EQ(control_->GetText(), "kept\r\n");
+
   // A file without read permission is unreadable too, for everyone but root.
   if (::geteuid() != 0) {
     const std::string locked = PathOf("locked.dxt");

@@ -54,20 +54,23 @@ int ErrorNumberForErrno(int error) {
 
 FileContent ReadWholeFile(const std::filesystem::path& path, std::size_t max_size) {
   FileContent content;
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without O_NONBLOCK a pipe at the path would hold the open until a writer comes.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     content.exists = errno != ENOENT && errno != ENOTDIR;
     return content;
   }
   content.exists = true;
   struct stat info {};
+  // Only a regular file holds content; a folder, a pipe or a device at the path does not.
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
       static_cast<std::size_t>(info.st_size) > max_size) {
     ::close(fd);
     return content;
   }
   std::string bytes;
-  char buffer[8192];
+  bytes.reserve(static_cast<std::size_t>(info.st_size));
+  char buffer[1 << 16];
   bool ok = true;
   while (true) {
     ssize_t got = ::read(fd, buffer, sizeof buffer);

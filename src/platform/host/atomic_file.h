@@ -20,7 +20,7 @@ inline constexpr std::size_t kMaxStoreFileSize = 16u << 20;
 // ".<name>.<tag>-<pid>-<n>".
 std::filesystem::path SiblingTempPath(const std::filesystem::path& target, std::string_view tag);
 
-// Reads a whole file; never throws.
+// Reads a whole regular file of at most max_size bytes; never throws.
 FileContent ReadWholeFile(const std::filesystem::path& path,
                           std::size_t max_size = kMaxStoreFileSize);
 

@@ -8,47 +8,19 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <utility>
+
+#include "platform/host/atomic_file.h"
 
 namespace ve::platform {
 
 namespace {
 
-LoadResult ReadWholeFile(const std::string& path, std::string& out) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) {
-    return (errno == ENOENT || errno == ENOTDIR) ? LoadResult::kMissing : LoadResult::kUnreadable;
-  }
-  struct stat info {};
-  // Only regular files hold a document; a directory, a pipe or a device at the path does not.
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    return LoadResult::kUnreadable;
-  }
-  std::string bytes;
-  bytes.reserve(static_cast<size_t>(info.st_size));
-  char chunk[1 << 16];
-  while (true) {
-    const ssize_t got = ::read(fd, chunk, sizeof chunk);
-    if (got == 0)
-      break;
-    if (got < 0) {
-      if (errno == EINTR)
-        continue;
-      ::close(fd);
-      return LoadResult::kUnreadable;
-    }
-    bytes.append(chunk, static_cast<size_t>(got));
-  }
-  ::close(fd);
-  out = std::move(bytes);
-  return LoadResult::kLoaded;
-}
-
 // Writes beside the target and renames over it, so the old file stays whole until the new one
 // is complete.
-bool WriteFileAtomically(const std::string& path, const TextBuffer& text) {
+bool SaveTextAtomically(const std::string& path, const TextBuffer& text) {
   if (path.empty())
     return false;
   std::string target = path;
@@ -122,18 +94,19 @@ void BufferTextControl::ResetDoc() {
 }
 
 LoadResult BufferTextControl::LoadDoc(const std::string& path, int /*format*/) {
-  std::string bytes;
-  const LoadResult result = ReadWholeFile(path, bytes);
-  if (result != LoadResult::kLoaded)
-    return result;
-  parts_[kEditPartBody].text.Assign(bytes);
+  const FileContent file = ReadWholeFile(path, std::numeric_limits<std::size_t>::max());
+  if (!file.exists)
+    return LoadResult::kMissing;
+  if (!file.readable)
+    return LoadResult::kUnreadable;
+  parts_[kEditPartBody].text.Assign(file.bytes);
   after_load_flag_ = true;
   BodyReplaced();
-  return result;
+  return LoadResult::kLoaded;
 }
 
 bool BufferTextControl::SaveDoc(const std::string& path, int /*format*/) {
-  return WriteFileAtomically(path, parts_[kEditPartBody].text);
+  return SaveTextAtomically(path, parts_[kEditPartBody].text);
 }
 
 void BufferTextControl::SetText(const std::string& text) {
