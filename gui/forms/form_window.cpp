@@ -551,6 +551,15 @@ void FormWindow::SyncForm() {
   --syncing_;
 }
 
+void FormWindow::UserFocused(QWidget* widget) {
+  if (detached_ || !form_.IsLoaded() || !form_.Visible())
+    return;
+  Control* control = ControlAt(widget);
+  if (control != nullptr && control != form_.ActiveControl() && control->CanFocus()) {
+    form_.UserFocus(*control);
+  }
+}
+
 void FormWindow::FocusActiveControl() {
   Control* active = form_.ActiveControl();
   if (active == nullptr)

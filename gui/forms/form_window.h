@@ -39,6 +39,8 @@ class FormWindow final : public QWidget {
 
   // Routes a key event that arrived for a widget of this window; true when it was used.
   bool RouteKey(QWidget* receiver, QKeyEvent* event);
+  // The keyboard focus moved to the widget: the form's focus follows to its control.
+  void UserFocused(QWidget* widget);
   // The form's focus moved: give its control's widget the keyboard focus.
   void FocusActiveControl();
   // Places the window inside the host window of its parent handle, or makes it top-level.

@@ -18,6 +18,22 @@ namespace ve::gui {
 
 QtRuntime::QtRuntime() {
   QApplication::instance()->installEventFilter(this);
+  // The keyboard focus moved to a control by the user (a click, say): the form hears of it.
+  QObject::connect(qApp, &QApplication::focusChanged, this,
+                   [this](QWidget*, QWidget* now) { FocusMoved(now); });
+}
+
+void QtRuntime::FocusMoved(QWidget* widget) {
+  if (widget == nullptr)
+    return;
+  for (QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
+    if (auto* window = dynamic_cast<FormWindow*>(w)) {
+      window->UserFocused(widget);
+      return;
+    }
+    if (w->isWindow())
+      return;
+  }
 }
 
 QtRuntime::~QtRuntime() {

@@ -55,6 +55,7 @@ class QtRuntime final : public platform::FormsRuntime, public QObject {
 
  private:
   QWidget* HostOf(const platform::Form& form) const;
+  void FocusMoved(QWidget* widget);
   QWidget* ActiveWindow() const;
   void QuitModalLoops(const platform::Form& form);
 

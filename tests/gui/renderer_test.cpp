@@ -188,6 +188,20 @@ TEST_F(RendererTest, ClicksOnWidgetsGoThroughTheForm) {
   EXPECT_EQ(dialog_.tabs->Tab(), 1);
 }
 
+TEST_F(RendererTest, TheFormsFocusFollowsTheKeyboardFocus) {
+  ShowModeless();
+  window_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
+  int got_focus = 0;
+  dialog_.list->OnGotFocus += [&] { ++got_focus; };
+  Find<QListWidget>(window_, "lstGroup")->setFocus(Qt::MouseFocusReason);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return dialog_.ActiveControl() == dialog_.list; }));
+  EXPECT_EQ(got_focus, 1);
+  // And the other way: the program moves the focus.
+  dialog_.name->SetFocus();
+  EXPECT_TRUE(NameEdit()->hasFocus());
+}
+
 struct SpecialKeyCase {
   const char* name;
   Qt::Key key;
