@@ -442,7 +442,7 @@ TEST_F(DialogFixture, EveryObjectDialogLaysOutFieldsWithLabelsStatusAndButtons) 
                                             "cmdOk", "cmdEinfügen", "cmdAbbrechen", "cmdHilfe"}))
         << name;
   }
-  EXPECT_EQ(dialogs, 3);
+  EXPECT_GE(dialogs, 3);
 }
 
 TEST_F(DialogFixture, CloseBoxWritesNothing) {

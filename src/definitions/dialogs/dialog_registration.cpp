@@ -4,9 +4,11 @@
 #include <string>
 #include <utility>
 
+#include "definitions/dialogs/coupling_dialogs.h"
 #include "definitions/dialogs/formula_dialogs.h"
 #include "definitions/dialogs/new_object_chooser.h"
 #include "definitions/dialogs/object_dialog_form.h"
+#include "definitions/dialogs/structure_dialogs.h"
 
 namespace ve::definitions::dialogs {
 namespace {
@@ -24,9 +26,16 @@ void RegisterSpec(DialogRegistry& registry, std::string formName, std::function<
 void RegisterObjectDialogs(DialogRegistry& registry, const DialogEnvironment& environment) {
   if (environment.runtime == nullptr)
     return;
+  RegisterSpec(registry, "FDOTrbStandard", StandardStructureDialog, environment);
+  RegisterSpec(registry, "FDOTrbBild", ScreenStructureDialog, environment);
+  RegisterSpec(registry, "FDOTrbMultiplex", MultiplexStructureDialog, environment);
+  RegisterSpec(registry, "FDOTrbAbtast", ScanStructureDialog, environment);
+  RegisterSpec(registry, "FDOTrbRezept", RecipeStructureDialog, environment);
   RegisterSpec(registry, "FDOForAllgemein", FormulaDialog, environment);
   RegisterSpec(registry, "FDOForBedingung", ConditionDialog, environment);
   RegisterSpec(registry, "FDOForSprungobjekt", JumpDialog, environment);
+  RegisterSpec(registry, "FDOTrbKoppel", CouplingStructureDialog, environment);
+  RegisterSpec(registry, "FDOVarKoppelobjekt", CouplingObjectDialog, environment);
 }
 
 std::unique_ptr<ObjectDialog> CreateNewObjectChooser(const TypeTable& table,
