@@ -65,7 +65,9 @@ class CouplingRoundTrip : public DialogFixture,
                           public ::testing::WithParamInterface<RoundTripParam> {};
 
 TEST_P(CouplingRoundTrip, LoadsEveryFieldAndWritesItBack) {
-  const auto& [c, from, to] = GetParam();
+  const Coupling* c = std::get<0>(GetParam());
+  const int from = std::get<1>(GetParam());
+  const int to = std::get<2>(GetParam());
   const std::vector<std::string> names = {"K01", "Quelle_1", "Ziel_1", "TR01"};
   objectFormat = to;
   document.SetText(Definition(from, *c, names, "Kopplung A", ';') + "\r\nEnde\r\n");
@@ -193,10 +195,10 @@ INSTANTIATE_TEST_SUITE_P(
         MissingCase{"ObjectTrigger", &kObject, {"K1", "Q1", "Z1", ""}, 6, "Trigger"}),
     [](const ::testing::TestParamInfo<MissingCase>& p) { return p.param.name; });
 
-class OverlongSource : public DialogFixture,
-                       public ::testing::WithParamInterface<const Coupling*> {};
+class CouplingOverlongSource : public DialogFixture,
+                               public ::testing::WithParamInterface<const Coupling*> {};
 
-TEST_P(OverlongSource, LoadsEmptyAndTheOtherNamesFromTheirOwnTokens) {
+TEST_P(CouplingOverlongSource, LoadsEmptyAndTheOtherNamesFromTheirOwnTokens) {
   const Coupling& c = *GetParam();
   document.SetText(std::string("$") + c.code + " K1 \"\" " + std::string(33, 'q') + " Z1 T1 #\r\n");
   OnModal(c.form, [&c](FormDriver& d) {
@@ -209,7 +211,8 @@ TEST_P(OverlongSource, LoadsEmptyAndTheOtherNamesFromTheirOwnTokens) {
   EditAt(0, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Couplings, OverlongSource, ::testing::Values(&kStructure, &kObject),
+INSTANTIATE_TEST_SUITE_P(Couplings, CouplingOverlongSource,
+                         ::testing::Values(&kStructure, &kObject),
                          [](const ::testing::TestParamInfo<const Coupling*>& p) {
                            return std::string(p.param->code);
                          });

@@ -51,6 +51,13 @@ std::string Address(int k) {
   return k % 3 == 2 ? "" : "DB" + std::to_string(k) + ".DBW0";
 }
 
+std::string NoAddresses() {
+  std::string text;
+  for (int k = 0; k < kMultiplexAddresses; ++k)
+    text += "\"\" ";
+  return text;
+}
+
 // A multiplex structure's fields after head B: data source, the sixteen addresses, count,
 // access mode, scan cycle and trigger.
 std::vector<GoldenField> MultiplexFields(std::vector<GoldenField> head, const std::string& source,
@@ -147,7 +154,9 @@ class StructureRoundTrip : public DialogFixture,
 
 // The definition in format `from` loads into the controls; OK writes it in format `to`.
 TEST_P(StructureRoundTrip, LoadsEveryFieldAndWritesItBack) {
-  const auto& [c, from, to] = GetParam();
+  const StructureCase& c = std::get<0>(GetParam());
+  const int from = std::get<1>(GetParam());
+  const int to = std::get<2>(GetParam());
   objectFormat = to;
   document.SetText(Golden(from, c.header, c.fields) + "\r\nEnde\r\n");
   const bool active = c.header[0] == '$';
@@ -316,6 +325,61 @@ TEST_F(DialogFixture, AddressOnTabSevenIsTheEighthAndTheTabStaysAfterInsert) {
   EXPECT_EQ(shownTab, 0);
 }
 
+struct PresetCase {
+  const char* typeName;
+  const char* form;
+  Shown typed;
+  std::string written;
+};
+
+class StructurePreset : public DialogFixture, public ::testing::WithParamInterface<PresetCase> {};
+
+// With the editor's interface preset a new structure shows that interface, which cannot be
+// changed, and writes its code.
+TEST_P(StructurePreset, NewStructureTakesTheEditorsInterface) {
+  const PresetCase& c = GetParam();
+  editorInterface = 2;
+  document.SetText("\r\n");
+  OnModal("FDOneu", [&c](FormDriver& d) {
+    d.PickText("lstDOGruppe", "Struktur");
+    d.PickText({"lstDOTyp", 0}, c.typeName).Click("cmdOk");
+  });
+  OnModal(c.form, [&c](FormDriver& d) {
+    const auto& combo = d.Get<ComboBox>({"cboDO", 3});
+    EXPECT_EQ(combo.Text(), "Universal  2");
+    EXPECT_FALSE(combo.Enabled());
+    for (const auto& [ref, text] : c.typed)
+      d.Type(ref, text);
+    d.Click("cmdOk");
+  });
+  EditAt(0, 0);
+  EXPECT_EQ(Text(), c.written + "\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StructurePreset,
+    ::testing::Values(PresetCase{"Standard",
+                                 "FDOTrbStandard",
+                                 {{{"txtDO", 1}, "S1"}},
+                                 "$T0 S1 \"\" 4 \"\" 1 2 1 #\r\n"},
+                      PresetCase{"Bild",
+                                 "FDOTrbBild",
+                                 {{{"txtDO", 1}, "B1"}, {{"txtDO", 8}, "Bild*"}},
+                                 "$T2 B1 \"\" 4 \"\" 1 2 1 Bild* #\r\n"},
+                      PresetCase{"Abtast",
+                                 "FDOTrbAbtast",
+                                 {{{"txtDO", 1}, "A1"}, {{"txtDO", 7}, "T1"}},
+                                 "$T4 A1 \"\" 4 \"\" 1 2 T1 #\r\n"},
+                      PresetCase{"Rezept",
+                                 "FDOTrbRezept",
+                                 {{{"txtDO", 1}, "R1"}, {{"txtDO", 6}, "K1"}},
+                                 "$T1 R1 \"\" 4 \"\" 1 \"K1\" #\r\n"},
+                      PresetCase{"Multiplex",
+                                 "FDOTrbMultiplex",
+                                 {{{"txtDO", 1}, "M1"}, {{"txtDO", 4}, "Q"}, {{"txtDO", 8}, "T"}},
+                                 "$T5 M1 \"\" 4 Q " + NoAddresses() + "1 2 1 T #\r\n"}),
+    [](const ::testing::TestParamInfo<PresetCase>& p) { return p.param.typeName; });
+
 struct ReadCase {
   const char* name;
   const char* fields;  // behind the address of a standard structure
@@ -375,10 +439,11 @@ struct OverlongCase {
   const char* label;
 };
 
-class OverlongField : public DialogFixture, public ::testing::WithParamInterface<OverlongCase> {};
+class StructureOverlongField : public DialogFixture,
+                               public ::testing::WithParamInterface<OverlongCase> {};
 
 // A required name longer than its width loads as an empty box, which OK then reports.
-TEST_P(OverlongField, LoadsEmptyAndIsReportedMissing) {
+TEST_P(StructureOverlongField, LoadsEmptyAndIsReportedMissing) {
   const OverlongCase& c = GetParam();
   document.SetText(c.definition + "\r\n");
   runtime.AnswerMessageBox(platform::MsgResult::kOk);
@@ -396,15 +461,8 @@ TEST_P(OverlongField, LoadsEmptyAndIsReportedMissing) {
             std::string("Eingabe f\xFCr Parameter '") + c.label + "' fehlt!");
 }
 
-std::string NoAddresses() {
-  std::string text;
-  for (int k = 0; k < kMultiplexAddresses; ++k)
-    text += "\"\" ";
-  return text;
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Cases, OverlongField,
+    Cases, StructureOverlongField,
     ::testing::Values(
         OverlongCase{"ScreenName",
                      "FDOTrbBild",
@@ -447,9 +505,10 @@ struct ComboCase {
   bool setsChanged;
 };
 
-class ComboChoice : public DialogFixture, public ::testing::WithParamInterface<ComboCase> {};
+class StructureComboChoice : public DialogFixture,
+                             public ::testing::WithParamInterface<ComboCase> {};
 
-TEST_P(ComboChoice, SetsTheChangeFlagOnlyInTheStandardStructure) {
+TEST_P(StructureComboChoice, SetsTheChangeFlagOnlyInTheStandardStructure) {
   const ComboCase& c = GetParam();
   document.SetText(std::string(c.definition) + "\r\n");
   OnModal(c.form, [&c](FormDriver& d) {
@@ -462,7 +521,7 @@ TEST_P(ComboChoice, SetsTheChangeFlagOnlyInTheStandardStructure) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, ComboChoice,
+    Cases, StructureComboChoice,
     ::testing::Values(
         ComboCase{"StandardInterface",
                   "FDOTrbStandard",
@@ -597,9 +656,9 @@ std::vector<ControlRef> Order(std::vector<ControlRef> fields, std::vector<Contro
   return fields;
 }
 
-class TabOrder : public DialogFixture, public ::testing::WithParamInterface<OrderCase> {};
+class StructureTabOrder : public DialogFixture, public ::testing::WithParamInterface<OrderCase> {};
 
-TEST_P(TabOrder, FollowsTheScreenOrder) {
+TEST_P(StructureTabOrder, FollowsTheScreenOrder) {
   const OrderCase& c = GetParam();
   document.SetText(std::string(c.definition) + "\r\n");
   std::vector<ControlRef> order;
@@ -612,7 +671,7 @@ TEST_P(TabOrder, FollowsTheScreenOrder) {
   EXPECT_EQ(order, c.order);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TabOrder,
+INSTANTIATE_TEST_SUITE_P(Cases, StructureTabOrder,
                          ::testing::Values(OrderCase{"FDOTrbStandard",
                                                      "$T0 S1 \"\" 0 \"A\" 1 2 1 #",
                                                      Order({{"txtDO", 1},
