@@ -479,8 +479,7 @@ class PictureWidget final : public QWidget {
 
 class PictureBoxView final : public ControlView {
  public:
-  explicit PictureBoxView(platform::PictureBox& box)
-      : ControlView(box, new PictureWidget(box)), box_(box) {
+  explicit PictureBoxView(platform::PictureBox& box) : ControlView(box, new PictureWidget(box)) {
     widget()->setMinimumHeight(std::max(box.Height(), 8));
   }
 
@@ -492,9 +491,6 @@ class PictureBoxView final : public ControlView {
       widget()->update();
     }
   }
-
- private:
-  platform::PictureBox& box_;
 };
 
 class ShapeWidget final : public QWidget {

@@ -88,8 +88,7 @@ QChar AccessKeyOf(const std::string& caption) {
 
 }  // namespace
 
-FormWindow::FormWindow(QtRuntime& runtime, platform::Form& form)
-    : QWidget(nullptr, FlagsOf(form)), runtime_(runtime), form_(form) {
+FormWindow::FormWindow(platform::Form& form) : QWidget(nullptr, FlagsOf(form)), form_(form) {
   setObjectName(QString::fromStdString(form.Name()));
   changed_ = form_.OnChanged.Connect(
       [this](Control* control, Property property) { OnChanged(control, property); });

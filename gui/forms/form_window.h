@@ -19,7 +19,6 @@ class QVBoxLayout;
 
 namespace ve::gui {
 
-class QtRuntime;
 struct FormKey;
 
 // The window of one loaded form: caption and border, the menu bar from the form's menu
@@ -29,7 +28,7 @@ struct FormKey;
 // key filters, Enter, Esc, F1, Tab and the menu shortcuts work as the model defines them.
 class FormWindow final : public QWidget {
  public:
-  FormWindow(QtRuntime& runtime, platform::Form& form);
+  explicit FormWindow(platform::Form& form);
   ~FormWindow() override;
 
   platform::Form& form() const { return form_; }
@@ -70,7 +69,6 @@ class FormWindow final : public QWidget {
   bool IsMenuShortcut(const FormKey& key) const;
   bool IsMenuBarMnemonic(const QKeyEvent& event) const;
 
-  QtRuntime& runtime_;
   platform::Form& form_;
   QVBoxLayout* outer_ = nullptr;
   QMenuBar* menu_bar_ = nullptr;

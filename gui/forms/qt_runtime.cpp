@@ -80,7 +80,7 @@ QWidget* QtRuntime::ActiveWindow() const {
 void QtRuntime::FormLoaded(platform::Form& form) {
   if (WindowOf(form) != nullptr)
     return;
-  auto* window = new FormWindow(*this, form);
+  auto* window = new FormWindow(form);
   windows_[&form] = window;
   window->ApplyParent(HostOf(form));
 }

@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "gui/text/cp1252_codec.h"
@@ -164,6 +166,80 @@ TEST_F(QtTextControlTest, DoubleClickSelectsTheWordAndRaisesDblClick) {
   ASSERT_TRUE(control_.GetSelectedText(selected));
   EXPECT_EQ(selected, "Name1");
 }
+
+}  // namespace
+}  // namespace ve::test
+
+namespace ve::test {
+namespace {
+
+// What the user does in the widget, and the bytes the model then holds.
+struct WidgetEditCase {
+  const char* name;
+  const char* text;
+  std::function<void(QPlainTextEdit*)> edit;
+  const char* expected;
+};
+
+class WidgetEditTest : public ::testing::TestWithParam<WidgetEditCase> {};
+
+void Key(QPlainTextEdit* w, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  QTest::keyClick(w, key, mods);
+}
+
+TEST_P(WidgetEditTest, ModelHoldsWhatTheWidgetShows) {
+  platform::MemoryClipboard clipboard;
+  gui::QtTextControl control(clipboard);
+  control.Widget()->show();
+  control.SetText(GetParam().text);
+  GetParam().edit(control.Widget());
+  EXPECT_EQ(control.GetText(), GetParam().expected);
+  EXPECT_EQ(control.Widget()->toPlainText(), gui::BytesToDisplay(control.GetText()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, WidgetEditTest,
+    ::testing::Values(WidgetEditCase{"BackspaceAtTheEnd", "ab",
+                                     [](QPlainTextEdit* w) {
+                                       Key(w, Qt::Key_End, Qt::ControlModifier);
+                                       Key(w, Qt::Key_Backspace);
+                                     },
+                                     "a"},
+                      WidgetEditCase{"SelectAllAndType", "a\r\nb\r\n",
+                                     [](QPlainTextEdit* w) {
+                                       w->selectAll();
+                                       QTest::keyClicks(w, "x");
+                                     },
+                                     "x"},
+                      WidgetEditCase{"SelectAllAndDelete", "a\r\nb",
+                                     [](QPlainTextEdit* w) {
+                                       w->selectAll();
+                                       Key(w, Qt::Key_Delete);
+                                     },
+                                     ""},
+                      WidgetEditCase{"EnterSplitsALineWithCrLf", "ab",
+                                     [](QPlainTextEdit* w) {
+                                       Key(w, Qt::Key_Home, Qt::ControlModifier);
+                                       Key(w, Qt::Key_Right);
+                                       Key(w, Qt::Key_Return);
+                                     },
+                                     "a\r\nb"},
+                      WidgetEditCase{"LoneCrStaysWhenTheLineIsEdited", "a\rb\r\nc",
+                                     [](QPlainTextEdit* w) {
+                                       Key(w, Qt::Key_Home, Qt::ControlModifier);
+                                       QTest::keyClicks(w, "x");
+                                     },
+                                     "xa\rb\r\nc"},
+                      WidgetEditCase{"UndoPutsTheTextBack", "abc",
+                                     [](QPlainTextEdit* w) {
+                                       Key(w, Qt::Key_End, Qt::ControlModifier);
+                                       QTest::keyClicks(w, "de");
+                                       Key(w, Qt::Key_Z, Qt::ControlModifier);
+                                     },
+                                     "abc"}),
+    [](const ::testing::TestParamInfo<WidgetEditCase>& edit) {
+      return std::string(edit.param.name);
+    });
 
 }  // namespace
 }  // namespace ve::test
