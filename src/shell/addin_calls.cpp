@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "channels/runtime_config.h"
 #include "definitions/dialogs/dialog_environment.h"
 #include "definitions/dialogs/dialog_registration.h"
 #include "definitions/object_dialog.h"
@@ -103,6 +104,8 @@ void ConfigureChannel(Connect& /*connect*/) {}
 
 void RemoveChannel(Connect& /*connect*/) {}
 
-void ShowRuntimeConfiguration(AddInContext& /*ctx*/) {}
+void ShowRuntimeConfiguration(AddInContext& ctx) {
+  channels::ShowRuntimeConfiguration(ctx);
+}
 
 }  // namespace ve::shell::calls

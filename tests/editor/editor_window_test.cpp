@@ -406,7 +406,6 @@ TEST_F(EditorWindow, LaterCommandsArePresentAndDoNothingYet) {
        std::vector<std::pair<std::string, int>>{{"mnuDatei", 6},
                                                 {"mnuDatei", 7},
                                                 {"mnuObjekt", 7},
-                                                {"mnuExtras", 2},
                                                 {"mnuExtras", 4},
                                                 {"mnuHilfe", 3},
                                                 {"mnuChaNewOPC", platform::kNoIndex}}) {

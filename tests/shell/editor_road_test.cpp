@@ -99,7 +99,6 @@ TEST_P(ChannelEntriesWithoutChannelSubsystem, ChangeNothing) {
 INSTANTIATE_TEST_SUITE_P(Entries, ChannelEntriesWithoutChannelSubsystem,
                          ::testing::Values(ChannelEntryCase{"VAREditor", "btnAddOPCServer"},
                                            ChannelEntryCase{"VAREditor", "btnAddDriver"},
-                                           ChannelEntryCase{"VAREditor", "btnRuntimeConfiguration"},
                                            ChannelEntryCase{"VARChannel1", "btnChaProperties"},
                                            ChannelEntryCase{"VARChannel1", "btnChaConfiguration"},
                                            ChannelEntryCase{"VARChannel1", "btnChaRemove"}));
