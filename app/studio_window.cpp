@@ -78,16 +78,15 @@ StudioWindow::StudioWindow(gui::QtRuntime& runtime, std::int32_t lcid,
                               "the right mouse button shows its menu.")
                          : QString::fromUtf8("Doppelklick auf \"Prozessvariablen\" öffnet den "
                                              "Variableneditor, die rechte Maustaste sein Menü."),
-                 editor_area_);
-  hint_->setWordWrap(true);
-  hint_->setMargin(8);
-  area_layout->addWidget(hint_);
+                 this);
+  hint_->setMargin(2);
   splitter->addWidget(tree_view_);
   splitter->addWidget(editor_area_);
   splitter->setStretchFactor(1, 1);
   splitter->setSizes({260, 840});
   setCentralWidget(splitter);
-  statusBar()->showMessage(english ? tr("Ready") : tr("Bereit"));
+  // The hint stays in the status bar, out of the editor's way.
+  statusBar()->addWidget(hint_, 1);
 
   runtime.RegisterHostWindow(kWindowHandle, editor_area_);
   host_.Tree().AddObserver(this);
