@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "channels/channel_commands.h"
 #include "channels/runtime_config.h"
 #include "definitions/dialogs/dialog_environment.h"
 #include "definitions/dialogs/dialog_registration.h"
@@ -92,17 +93,25 @@ void ReleaseEditorDialogs(AddInContext& ctx) {
   UnloadAndRelease(ctx.editor.gfrmEditor);
 }
 
-// The channel commands and the runtime configuration dialog belong to the channel subsystem,
-// which this build does not have yet; until it does, choosing them changes nothing.
-void AddOPCChannel(Connect& /*connect*/) {}
+void AddOPCChannel(Connect& connect) {
+  channels::AddOPCChannel(connect);
+}
 
-void AddDriverChannel(Connect& /*connect*/) {}
+void AddDriverChannel(Connect& connect) {
+  channels::AddDriverChannel(connect);
+}
 
-void EditChannelProperties(Connect& /*connect*/) {}
+void EditChannelProperties(Connect& connect) {
+  channels::EditChannelProperties(connect);
+}
 
-void ConfigureChannel(Connect& /*connect*/) {}
+void ConfigureChannel(Connect& connect) {
+  channels::ConfigureChannel(connect);
+}
 
-void RemoveChannel(Connect& /*connect*/) {}
+void RemoveChannel(Connect& connect) {
+  channels::RemoveChannel(connect);
+}
 
 void ShowRuntimeConfiguration(AddInContext& ctx) {
   channels::ShowRuntimeConfiguration(ctx);

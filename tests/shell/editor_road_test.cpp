@@ -72,37 +72,6 @@ TEST_F(EditorRoadTest, TerminateSavesTheOpenDocumentAndRecordsTheChange) {
   EXPECT_FALSE(changed.IsEmpty());
 }
 
-struct ChannelEntryCase {
-  const char* key;
-  const char* tool;
-};
-
-class ChannelEntriesWithoutChannelSubsystem
-    : public EditorRoadTest,
-      public ::testing::WithParamInterface<ChannelEntryCase> {};
-
-TEST_P(ChannelEntriesWithoutChannelSubsystem, ChangeNothing) {
-  const std::vector<platform::TreeNode> before = host_.Tree().Nodes();
-  host_.Runtime().AnswerPopup(GetParam().tool);
-  host_.RightClick(GetParam().key);
-  host_.Wait(100);
-  host_.Runtime().Verify();
-  EXPECT_EQ(host_.Tree().Nodes(), before);
-  EXPECT_TRUE(host_.Runtime().MessageBoxes().empty());
-  EXPECT_FALSE(Editor().Visible());
-  const std::int32_t handle = host_.SettingsStore().Open("Demo");
-  EXPECT_EQ(host_.SettingsStore().Read(handle, "Device1", "ProgID", platform::Variant("")).ToText(),
-            "SIMU");
-  host_.SettingsStore().Close(handle);
-}
-
-INSTANTIATE_TEST_SUITE_P(Entries, ChannelEntriesWithoutChannelSubsystem,
-                         ::testing::Values(ChannelEntryCase{"VAREditor", "btnAddOPCServer"},
-                                           ChannelEntryCase{"VAREditor", "btnAddDriver"},
-                                           ChannelEntryCase{"VARChannel1", "btnChaProperties"},
-                                           ChannelEntryCase{"VARChannel1", "btnChaConfiguration"},
-                                           ChannelEntryCase{"VARChannel1", "btnChaRemove"}));
-
 TEST_F(EditorRoadTest, EditorWindowIsAPopUpWithBorderAndSystemMenuInTheHostWindow) {
   EXPECT_EQ(Editor().WindowStyle() & kHostedWindowStyle, kHostedWindowStyle);
   EXPECT_EQ(Editor().ParentHandle(), host_.Tree().GetWindowHandle());
