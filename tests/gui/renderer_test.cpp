@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -200,6 +201,57 @@ TEST_F(RendererTest, TheFormsFocusFollowsTheKeyboardFocus) {
   // And the other way: the program moves the focus.
   dialog_.name->SetFocus();
   EXPECT_TRUE(NameEdit()->hasFocus());
+}
+
+TEST_F(RendererTest, ToolBarBandsForwardClicksAndTheComboTool) {
+  auto& bar = dialog_.Add<ToolBar>("cbrStandard");
+  Band& band = bar.AddBand("bndMain", BandType::kToolbar);
+  Tool& save = band.AddTool("cmdSave");
+  save.caption = "Speichern";
+  save.description = "Datei speichern";
+  band.AddSeparator("sep1", "Suche");
+  Tool& combo = band.AddTool("cboSearch", ToolKind::kCombo);
+  combo.AddItem("Kessel");
+  combo.AddItem("Pumpe");
+  std::vector<std::string> clicked;
+  std::vector<std::string> edited;
+  bar.OnToolClick += [&](Tool& tool) { clicked.push_back(tool.Name()); };
+  bar.OnComboChange += [&](Tool& tool) { edited.push_back(tool.Text()); };
+  ShowModeless();
+
+  auto* tool_bar = Find<QToolBar>(window_, "bndMain");
+  ASSERT_NE(tool_bar, nullptr);
+  auto* save_action = tool_bar->findChild<QAction*>("cmdSave");
+  ASSERT_NE(save_action, nullptr);
+  EXPECT_EQ(save_action->toolTip(), QString("Datei speichern"));
+  save_action->trigger();
+  EXPECT_EQ(clicked, std::vector<std::string>{"cmdSave"});
+
+  auto* search = tool_bar->findChild<QComboBox*>();
+  ASSERT_NE(search, nullptr);
+  EXPECT_EQ(search->count(), 2);
+  search->lineEdit()->setFocus();
+  QTest::keyClicks(search->lineEdit(), "Ke");
+  EXPECT_EQ(combo.Text(), "Ke");
+  EXPECT_FALSE(edited.empty());
+  EXPECT_EQ(dialog_.name->Text(), "");  // the keys went to the combo, not to the form
+}
+
+TEST_F(RendererTest, EnterInAMultiLineBoxBreaksTheLineWithCrLf) {
+  dialog_.ok->SetDefault(false);  // a default button would take Enter
+  auto& note = dialog_.Add<TextBox>("txtNote");
+  note.SetMultiLine(true);
+  dialog_.SetLayout(Column({Ctl("txtName"), Ctl("txtNote").Lines(3)}));
+  ShowModeless();
+  auto* edit = Find<QPlainTextEdit>(window_, "txtNote");
+  ASSERT_NE(edit, nullptr);
+  edit->setFocus();
+  QTest::keyClicks(edit, "ab");
+  QTest::keyClick(edit, Qt::Key_Return);
+  QTest::keyClicks(edit, "c");
+  EXPECT_EQ(note.Text(), "ab\r\nc");
+  EXPECT_EQ(edit->toPlainText(), QString("ab\nc"));
+  EXPECT_EQ(dialog_.ok_clicks, 0);
 }
 
 struct SpecialKeyCase {
