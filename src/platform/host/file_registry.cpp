@@ -174,6 +174,8 @@ std::string CanonicalKeyPath(std::string_view key) {
 
 RegistryHiveData ParseRegistryFile(std::string_view bytes, bool* corrupt) {
   RegistryHiveData hive;
+  detail::FoldedNameIndex key_index;
+  std::vector<detail::FoldedNameIndex> value_index;
   const Json keys = detail::StoreFileEntries(bytes, "keys", corrupt);
   for (const Json& item : keys) {
     if (!item.is_object())
@@ -181,14 +183,29 @@ RegistryHiveData ParseRegistryFile(std::string_view bytes, bool* corrupt) {
     auto path = item.find("path");
     if (path == item.end() || !path->is_string())
       continue;
-    RegistryKeyData& key = FindOrAddKey(
-        hive, CanonicalKeyPath(Utf8ToWindows1252(path->get_ref<const std::string&>())));
+    std::string canonical =
+        CanonicalKeyPath(Utf8ToWindows1252(path->get_ref<const std::string&>()));
+    const auto [at, new_key] = key_index.Insert(canonical, hive.keys.size());
+    if (new_key) {
+      hive.keys.push_back(RegistryKeyData{std::move(canonical), {}});
+      value_index.emplace_back();
+    }
     auto values = item.find("values");
     if (values == item.end() || !values->is_array())
       continue;
+    RegistryKeyData& key = hive.keys[at];
     for (const Json& entry : *values) {
-      if (std::optional<RegistryValue> value = ValueFromJson(entry))
-        Upsert(key, std::move(*value));
+      std::optional<RegistryValue> value = ValueFromJson(entry);
+      if (!value)
+        continue;
+      // A value named again keeps its place and its first spelling.
+      const auto [place, new_value] = value_index[at].Insert(value->name, key.values.size());
+      if (new_value) {
+        key.values.push_back(std::move(*value));
+      } else {
+        key.values[place].type = value->type;
+        key.values[place].data = std::move(value->data);
+      }
     }
   }
   return hive;

@@ -158,6 +158,8 @@ std::uint64_t Fnv1a(std::string_view text) {
 
 SettingsFileData ParseSettingsFile(std::string_view bytes, bool* corrupt) {
   SettingsFileData data;
+  detail::FoldedNameIndex section_index;
+  std::vector<detail::FoldedNameIndex> key_index;
   const Json sections = detail::StoreFileEntries(bytes, "sections", corrupt);
   for (const Json& item : sections) {
     if (!item.is_object())
@@ -165,8 +167,13 @@ SettingsFileData ParseSettingsFile(std::string_view bytes, bool* corrupt) {
     auto name = item.find("name");
     if (name == item.end() || !name->is_string())
       continue;
-    SettingsSection& section =
-        FindOrAddSection(data, Utf8ToWindows1252(name->get_ref<const std::string&>()));
+    std::string section_name = Utf8ToWindows1252(name->get_ref<const std::string&>());
+    const auto [at, new_section] = section_index.Insert(section_name, data.sections.size());
+    if (new_section) {
+      data.sections.push_back(SettingsSection{std::move(section_name), {}});
+      key_index.emplace_back();
+    }
+    SettingsSection& section = data.sections[at];
     auto entries = item.find("entries");
     if (entries == item.end() || !entries->is_array())
       continue;
@@ -183,7 +190,14 @@ SettingsFileData ParseSettingsFile(std::string_view bytes, bool* corrupt) {
       std::optional<Variant> parsed = ValueFromJson(kind->get_ref<const std::string&>(), *value);
       if (!parsed)
         continue;
-      Upsert(section, Utf8ToWindows1252(key->get_ref<const std::string&>()), std::move(*parsed));
+      // A key named again keeps its place and its first spelling.
+      std::string key_name = Utf8ToWindows1252(key->get_ref<const std::string&>());
+      const auto [place, new_key] = key_index[at].Insert(key_name, section.entries.size());
+      if (new_key) {
+        section.entries.push_back(SettingsEntry{std::move(key_name), std::move(*parsed)});
+      } else {
+        section.entries[place].value = std::move(*parsed);
+      }
     }
   }
   return data;

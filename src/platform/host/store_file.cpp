@@ -7,6 +7,7 @@
 #include "platform/error.h"
 #include "platform/host/atomic_file.h"
 #include "platform/host/native_path.h"
+#include "platform/host/text_encoding.h"
 
 namespace ve::platform::detail {
 
@@ -27,6 +28,11 @@ void SetAsideCorrupt(const std::filesystem::path& file) {
     throw PlatformError(number,
                         StandardErrorDescription(number) + " (" + FromNativePath(file) + ")");
   }
+}
+
+std::pair<std::size_t, bool> FoldedNameIndex::Insert(std::string_view name, std::size_t next) {
+  auto [at, added] = positions_.try_emplace(FoldCase(name), next);
+  return {at->second, added};
 }
 
 nlohmann::json StoreFileEntries(std::string_view bytes, const char* member, bool* corrupt) {

@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 
 namespace ve::platform::detail {
 
@@ -12,6 +14,18 @@ namespace ve::platform::detail {
 // they turn out corrupt, calls SetAsideCorrupt before writing the new content.
 std::string ReadStoreForChange(const std::filesystem::path& file);
 void SetAsideCorrupt(const std::filesystem::path& file);
+
+// Positions of named items by their names with letter case folded, so that reading a store file
+// stays linear however many names it holds.
+class FoldedNameIndex {
+ public:
+  // The position recorded for `name` and false; or, for a new name, `next` (now recorded for it)
+  // and true.
+  std::pair<std::size_t, bool> Insert(std::string_view name, std::size_t next);
+
+ private:
+  std::unordered_map<std::string, std::size_t> positions_;
+};
 
 // The entries of a store file: the array `member` of its JSON object. Blank bytes and an object
 // without the member hold no entries; bytes that are no JSON object and a member that is no array
