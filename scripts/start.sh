@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 
-build=build/app
+build=build/program
 mkdir -p "$build"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVE_BENCH=OFF -DVE_GUI=ON \
   > "$build.configure.log" 2>&1 || { cat "$build.configure.log"; exit 1; }
