@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: a gcc build with warnings as errors,
 # then a clang build with address and undefined-behaviour sanitizers that also
-# runs each fuzz target for a few seconds.
+# runs each fuzz target for a few seconds; last, one round of each benchmark.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -54,5 +54,17 @@ done
 
 echo "== tests (release)"
 ctest --test-dir build/release --output-on-failure -j "$jobs"
+
+echo "== benchmarks (one round each: they run and their checks hold; figures need a quiet machine)"
+bench_log=build/release/bench.log
+if [ -x build/release/bench/ve_bench ]; then
+  if ! build/release/bench/ve_bench --benchmark_min_time=0 >"$bench_log" 2>&1 ||
+     grep -q "ERROR OCCURRED" "$bench_log"; then
+    cat "$bench_log"
+    echo "benchmarks failed" >&2
+    exit 1
+  fi
+  grep -c "^BM_" "$bench_log" | sed 's/$/ benchmark cases ran/'
+fi
 
 echo "== all tests passed in $((SECONDS - start)) s"
