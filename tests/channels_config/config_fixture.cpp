@@ -2,9 +2,24 @@
 
 #include <stdlib.h>
 
+#include <fstream>
+
 #include "channels/config_programs.h"
 
 namespace ve::channels::test {
+
+std::filesystem::path StandInProgram() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() /
+         "components" / "ve_driver_config_program";
+}
+
+std::vector<std::string> Lines(const std::filesystem::path& path) {
+  std::vector<std::string> lines;
+  std::ifstream in(path);
+  for (std::string line; std::getline(in, line);)
+    lines.push_back(line);
+  return lines;
+}
 
 ConfigFixture::ConfigFixture() {
   std::string pattern = (std::filesystem::path(testing::TempDir()) / "ve-channels-XXXXXX").string();

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/com/component_registry.h"
 #include "platform/headless/headless_runtime.h"
@@ -14,6 +15,12 @@
 #include "shell/addin_context.h"
 
 namespace ve::channels::test {
+
+// The stand-in of a driver's configuration program, built into <build>/components beside this
+// test's <build>/tests.
+std::filesystem::path StandInProgram();
+// The lines of a text file; none when it does not exist.
+std::vector<std::string> Lines(const std::filesystem::path& path);
 
 // One add-in context on a headless screen with its registry, project settings store and outside
 // components in a temporary folder; the project is Anlage1.

@@ -25,20 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The stand-in is built into <build>/components, beside this test's <build>/tests.
-fs::path StandInProgram() {
-  return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "components" /
-         "ve_driver_config_program";
-}
-
-std::vector<std::string> Lines(const fs::path& path) {
-  std::vector<std::string> lines;
-  std::ifstream in(path);
-  for (std::string line; std::getline(in, line);)
-    lines.push_back(line);
-  return lines;
-}
-
 class DriverProgramTest : public ConfigFixture {
  protected:
   DriverProgramTest() {
