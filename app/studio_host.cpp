@@ -16,6 +16,7 @@ StudioHost::StudioHost(gui::QtRuntime& runtime, std::int32_t window_handle)
     : runtime_(runtime), tree_(runtime.GetClipboard(), window_handle) {
 #ifdef VE_HAVE_COMPONENTS
   component_state_ = components::RegisterCompileComponents(components_);
+  components::RegisterHostUtilityComponents(components_);
 #endif
   report_ = [this](const std::string& message) {
     runtime_.MsgBox(message, platform::MsgButtons::kOk, platform::MsgIcon::kCritical,

@@ -1,8 +1,10 @@
 #include "components/stand_in_components.h"
 
 #include "components/dbc/ztdbc.h"
+#include "components/tools2/host_tools2_stand_in.h"
 #include "platform/com/compile_notifier.h"
 #include "platform/com/database_compiler.h"
+#include "platform/com/host_tools2.h"
 
 namespace ve::components {
 
@@ -13,6 +15,11 @@ std::shared_ptr<NotificationJournal> RegisterCompileComponents(
   registry.Register(platform::kCompileNotifierProgId,
                     [journal] { return std::make_unique<CompileNotifierStandIn>(journal); });
   return journal;
+}
+
+void RegisterHostUtilityComponents(platform::ComponentRegistry& registry) {
+  registry.Register(platform::kHostTools2ProgId,
+                    [] { return std::make_unique<HostTools2StandIn>(kHostTools2Prefix); });
 }
 
 }  // namespace ve::components

@@ -12,4 +12,7 @@ namespace ve::components {
 std::shared_ptr<NotificationJournal> RegisterCompileComponents(
     platform::ComponentRegistry& registry);
 
+// Registers the host's second utility component (goTools2) under its programmatic id.
+void RegisterHostUtilityComponents(platform::ComponentRegistry& registry);
+
 }  // namespace ve::components

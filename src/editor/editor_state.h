@@ -10,6 +10,7 @@
 namespace ve::platform {
 class Clipboard;
 class Form;
+class HostTools2;
 class TextControl;
 }  // namespace ve::platform
 
@@ -54,6 +55,9 @@ struct EditorState {
 
   // The editor window's handle after it was placed into the host window.
   long glEditorHwnd = 0;
+
+  // The host's second utility component, created by the about box on first use.
+  std::shared_ptr<platform::HostTools2> goTools2;
 
   // Makes the text control of a document or log window; unset: the portable buffer control.
   std::function<std::unique_ptr<platform::TextControl>(platform::Clipboard&)> MakeTextControl;

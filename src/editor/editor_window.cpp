@@ -5,10 +5,13 @@
 #include <utility>
 
 #include "definitions/type_table.h"
+#include "editor/about/about_box.h"
 #include "editor/compile/compilieren.h"
 #include "editor/dialog_host.h"
 #include "editor/document/document_commands.h"
 #include "editor/editor_texts.h"
+#include "editor/page_setup/page_setup_dialog.h"
+#include "editor/print/print_procedures.h"
 #include "editor/search/search_commands.h"
 #include "editor/search/search_dialogs.h"
 #include "editor/text_control_factory.h"
@@ -93,6 +96,8 @@ FDOEditor::FDOEditor(shell::AddInContext& ctx)
   SetLayout(platform::Fill("txtDokument"));
 
   document_->events.DblClick = [this] { EditObject(); };
+  document_->events.RequestHeader = [this] { SetzeKopfzeile(ctx_, *this); };
+  document_->events.RequestFooter = [this] { SetzeFusszeile(ctx_, *this); };
 
   OnLoad += [this] { Loaded(); };
   OnQueryUnload += [this](bool& cancel, platform::UnloadMode mode) { QueryUnload(cancel, mode); };
@@ -199,6 +204,7 @@ void FDOEditor::BuildMenus() {
     item->OnClick += [this, index] { MenuObjekt(index); };
   }
   Get<MenuEntry>({"mnuHilfe", 1}).OnClick += [this] { SendHelpKey(); };
+  Get<MenuEntry>({"mnuHilfe", 3}).OnClick += [this] { ZeigeInfo(ctx_); };
   Get<MenuEntry>({"mnuExtras", 2}).OnClick +=
       [this] { ctx_.calls.show_runtime_configuration(ctx_); };
   // The channel commands get the Connect object, as the tree's popup menus pass theirs.
@@ -216,8 +222,8 @@ void FDOEditor::BuildMenus() {
         (ctx_.calls.*call)(*mConnect);
     };
   }
-  // Page setup, printing, the editor settings, the OPC variable import and the about box come
-  // with their own windows; their entries are there and do nothing until then.
+  // The editor settings and the OPC variable import come with their own windows; their entries
+  // are there and do nothing until then.
 }
 
 void FDOEditor::BuildToolBar() {
@@ -376,8 +382,13 @@ void FDOEditor::MenuDatei(int index) {
     case 4:
       Compile();
       break;
+    case 6:
+      ZeigeSeiteEinrichten(ctx_);
+      break;
+    case 7:
+      DokumentDrucken(ctx_, *this);
+      break;
     default:
-      // 6 page setup and 7 printing come with the print run.
       break;
   }
 }

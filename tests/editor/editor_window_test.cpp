@@ -402,13 +402,8 @@ TEST_F(EditorWindow, HelpSendsF1) {
 
 TEST_F(EditorWindow, LaterCommandsArePresentAndDoNothingYet) {
   Open("A\r\n");
-  for (const auto& [name, index] :
-       std::vector<std::pair<std::string, int>>{{"mnuDatei", 6},
-                                                {"mnuDatei", 7},
-                                                {"mnuObjekt", 7},
-                                                {"mnuExtras", 4},
-                                                {"mnuHilfe", 3},
-                                                {"mnuChaNewOPC", platform::kNoIndex}}) {
+  for (const auto& [name, index] : std::vector<std::pair<std::string, int>>{
+           {"mnuObjekt", 7}, {"mnuExtras", 4}, {"mnuChaNewOPC", platform::kNoIndex}}) {
     Menu(name, index);
   }
   ClickTool(

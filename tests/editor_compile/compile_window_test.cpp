@@ -6,6 +6,9 @@
 
 #include "compile_fixture.h"
 #include "platform/forms/layout.h"
+#include "platform/text/buffer_text_control.h"
+#include "platform/text/print_layout.h"
+#include "shell/page_setup.h"
 
 namespace ve::editor {
 namespace {
@@ -186,16 +189,19 @@ TEST_F(CompileWindowTest, ControlsMenuAndLayoutAsTheRendererNeedsThem) {
   EXPECT_EQ(frm.Get<PictureBox>("picStatus").Align(), platform::DockAlign::kBottom);
 }
 
-TEST_F(CompileWindowTest, PrintEntryAndPageRequestsGoToThePrintProcedures) {
+TEST_F(CompileWindowTest, PrintEntryPrintsTheLogWithItsFileNameInTheFooter) {
   FCompiler& frm = Loaded();
-  std::vector<std::string> calls;
-  frm.DokumentDrucken = [&](PrintableWindow& w) { calls.push_back("print " + w.msDateiName); };
-  frm.SetzeKopfzeile = [&](PrintableWindow&) { calls.push_back("header"); };
-  frm.SetzeFusszeile = [&](PrintableWindow&) { calls.push_back("footer"); };
+  auto* log = dynamic_cast<platform::BufferTextControl*>(&frm.txtDokument());
+  ASSERT_NE(log, nullptr);
+  platform::RecordingPrintSink sink;
+  log->SetPrintSink(&sink);
+  frm.WriteLog("Fehler\r\n");
   runtime.Drive(frm).Menu({"mnuFile", 3});
-  frm.txtDokument().events.RequestHeader();
-  frm.txtDokument().events.RequestFooter();
-  EXPECT_EQ(calls, (std::vector<std::string>{"print " + frm.msDateiName, "header", "footer"}));
+  ASSERT_EQ(sink.pages.size(), 1u);
+  ASSERT_TRUE(frm.PageSetup);
+  EXPECT_EQ(frm.PageSetup->TotalPages, 1);
+  EXPECT_EQ(frm.PageSetup->ActualPage, 1);
+  EXPECT_EQ(sink.jobs.front().title, ctx.gsProjektName);
 }
 
 }  // namespace

@@ -43,6 +43,7 @@ HeadlessHost::HeadlessHost()
       tree_(std::make_unique<platform::MemoryProjectTree>(runtime_->Clipboard(), 4711)),
       documents_folder_(Text(root_ / "documents")) {
   notifications_ = components::RegisterCompileComponents(components_);
+  components::RegisterHostUtilityComponents(components_);
   fs::create_directories(InstallFolder());
   fs::create_directories(DocumentsFolder());
   fs::create_directories(root_ / "temp");

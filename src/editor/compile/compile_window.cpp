@@ -5,6 +5,7 @@
 
 #include "editor/compile/compile_texts.h"
 #include "editor/document/document_commands.h"
+#include "editor/print/print_procedures.h"
 #include "editor/text_control_factory.h"
 #include "platform/com/component_registry.h"
 #include "platform/com/database_compiler.h"
@@ -42,14 +43,8 @@ FCompiler::FCompiler(shell::AddInContext& ctx)
     : Form(*ctx.runtime, "FCompiler"), ctx_(ctx), log_(MakeWindowTextControl(ctx)) {
   BuildControls();
   log_->events.DblClick = [this] { LogDblClick(); };
-  log_->events.RequestHeader = [this] {
-    if (SetzeKopfzeile)
-      SetzeKopfzeile(*this);
-  };
-  log_->events.RequestFooter = [this] {
-    if (SetzeFusszeile)
-      SetzeFusszeile(*this);
-  };
+  log_->events.RequestHeader = [this] { SetzeKopfzeile(ctx_, *this); };
+  log_->events.RequestFooter = [this] { SetzeFusszeile(ctx_, *this); };
   OnLoad += [this] { Loaded(); };
   OnUnload += [this](bool&) { Unloaded(); };
   OnResize +=
@@ -218,8 +213,7 @@ void FCompiler::MenuFile(int index) {
       DokumentSpeichern(ctx_, *this);
       break;
     case 3:
-      if (DokumentDrucken)
-        DokumentDrucken(*this);
+      DokumentDrucken(ctx_, *this);
       break;
     case 5:
       Unload(platform::UnloadMode::kCode);

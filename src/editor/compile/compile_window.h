@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -56,12 +55,6 @@ class FCompiler : public platform::Form, public PrintableWindow {
   void WriteLog(const std::string& text);
   // Empties the log and resets the progress bar.
   void ClearRun();
-
-  // The print procedures of the editor, with this window; unset: the entry and the header and
-  // footer requests do nothing.
-  std::function<void(PrintableWindow&)> DokumentDrucken;
-  std::function<void(PrintableWindow&)> SetzeKopfzeile;
-  std::function<void(PrintableWindow&)> SetzeFusszeile;
 
  private:
   void BuildControls();
