@@ -5,10 +5,12 @@
 #include <utility>
 
 #include "definitions/dialogs/coupling_dialogs.h"
+#include "definitions/dialogs/direct_variable_dialogs.h"
 #include "definitions/dialogs/formula_dialogs.h"
 #include "definitions/dialogs/new_object_chooser.h"
 #include "definitions/dialogs/object_dialog_form.h"
 #include "definitions/dialogs/structure_dialogs.h"
+#include "definitions/dialogs/structure_variable_dialogs.h"
 
 namespace ve::definitions::dialogs {
 namespace {
@@ -31,6 +33,18 @@ void RegisterObjectDialogs(DialogRegistry& registry, const DialogEnvironment& en
   RegisterSpec(registry, "FDOTrbMultiplex", MultiplexStructureDialog, environment);
   RegisterSpec(registry, "FDOTrbAbtast", ScanStructureDialog, environment);
   RegisterSpec(registry, "FDOTrbRezept", RecipeStructureDialog, environment);
+  RegisterSpec(registry, "FDOVarDigital", StructureDigitalDialog, environment);
+  RegisterSpec(registry, "FDOVarWort", StructureWordDialog, environment);
+  RegisterSpec(registry, "FDOVarLangwort", StructureLongWordDialog, environment);
+  RegisterSpec(registry, "FDOVarGleitkomma", StructureFloatDialog, environment);
+  RegisterSpec(registry, "FDOVarBCD", StructureBcdDialog, environment);
+  RegisterSpec(registry, "FDOVarText", StructureTextDialog, environment);
+  RegisterSpec(registry, "FDOExtDigital", DirectDigitalDialog, environment);
+  RegisterSpec(registry, "FDOExtWort", DirectWordDialog, environment);
+  RegisterSpec(registry, "FDOExtLangwort", DirectLongWordDialog, environment);
+  RegisterSpec(registry, "FDOExtGleitkomma", DirectFloatDialog, environment);
+  RegisterSpec(registry, "FDOExtBCD", DirectBcdDialog, environment);
+  RegisterSpec(registry, "FDOExtText", DirectTextDialog, environment);
   RegisterSpec(registry, "FDOForAllgemein", FormulaDialog, environment);
   RegisterSpec(registry, "FDOForBedingung", ConditionDialog, environment);
   RegisterSpec(registry, "FDOForSprungobjekt", JumpDialog, environment);
