@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "components/configurator/opc_configurator_stand_in.h"
 #include "platform/forms/form.h"
 #include "platform/host/text_encoding.h"
 
@@ -87,6 +88,30 @@ std::string DriverItem(const DriverEntry& driver) {
 }
 
 }  // namespace
+
+DeviceCatalogue DemoDeviceCatalogue() {
+  DeviceCatalogue catalogue;
+  catalogue.servers = {
+      {.computer = "",
+       .prog_id = "Simulation.OPCServer",
+       .version = "1",
+       .description = "Simulations-OPC-Server",
+       .config_prog_id = std::string(kOpcConfiguratorStandInProgId)},
+      {.computer = "PC7",
+       .prog_id = "Vendor.Server",
+       .version = "3",
+       .description = "OPC-Server auf PC7",
+       .config_prog_id = ""},
+  };
+  catalogue.drivers = {
+      {.name = "SIMU", .title = "Simulationstreiber", .description = ""},
+      {.name = "SPSNET",
+       .title = "SPS-Netzwerktreiber",
+       .description = "SPS \xFC"
+                      "ber TCP/IP"},
+  };
+  return catalogue;
+}
 
 std::string VersionedProgId(const OpcServerEntry& server) {
   return server.version.empty() ? server.prog_id : server.prog_id + "." + server.version;

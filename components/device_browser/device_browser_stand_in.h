@@ -89,6 +89,10 @@ class DriverBrowserStandIn final : public channels::DriverBrowser {
   std::optional<std::size_t> selected_;
 };
 
+// What the desktop program's browser offers: a simulation OPC server with the stand-in
+// configurator, a server on another computer without one, and two drivers.
+DeviceCatalogue DemoDeviceCatalogue();
+
 // The programmatic id of a server as SelectedProgID reports it with the browse option:
 // "Vendor.Server" and, when it has one, "." and the version.
 std::string VersionedProgId(const OpcServerEntry& server);

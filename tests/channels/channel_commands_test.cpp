@@ -9,6 +9,7 @@
 
 #include "channel_fixture.h"
 #include "channels/channel_commands.h"
+#include "components/configurator/opc_configurator_stand_in.h"
 #include "editor/editor_window.h"
 #include "shell/addin_context.h"
 #include "shell/connect.h"
@@ -196,6 +197,18 @@ TEST_F(ChannelCommandsTest, ConfigureOfAnOpcServerWithoutConfiguratorSaysSo) {
   Choose("VARChannel2", "btnChaConfiguration");
   ASSERT_EQ(Runtime().MessageBoxes().size(), 1u);
   EXPECT_EQ(Runtime().MessageBoxes()[0].request.text, "Es ist kein Konfigurator vorhanden!");
+}
+
+TEST_F(ChannelCommandsTest, ConfigureShowsTheConfiguratorTheBrowserNamesForTheServer) {
+  const auto journal = components::RegisterOpcConfigurator(host.Components());
+  catalogue->servers = {{"PC7", "Vendor.Server", "3", "Vendor",
+                         std::string(components::kOpcConfiguratorStandInProgId)}};
+  host.ConfigureChannel("Demo", 2, "<PC7>Vendor.Server.3", true);
+  host.Start("Demo");
+  Choose("VARChannel2", "btnChaConfiguration");
+  ASSERT_EQ(journal->calls.size(), 1u);
+  EXPECT_EQ(journal->calls[0].project_name, "Demo");
+  EXPECT_TRUE(Runtime().MessageBoxes().empty());
 }
 
 TEST_F(ChannelCommandsTest, ChannelCommandsLeaveOtherNodesAlone) {
