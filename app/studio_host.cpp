@@ -7,6 +7,7 @@
 #include "shell/addin_entry.h"
 #include "shell/connect.h"
 #ifdef VE_HAVE_COMPONENTS
+#include "components/device_browser/device_browser_stand_in.h"
 #include "components/stand_in_components.h"
 #endif
 
@@ -17,6 +18,9 @@ StudioHost::StudioHost(gui::QtRuntime& runtime, std::int32_t window_handle)
 #ifdef VE_HAVE_COMPONENTS
   component_state_ = components::RegisterCompileComponents(components_);
   components::RegisterHostUtilityComponents(components_);
+  components::RegisterDeviceBrowser(
+      components_, runtime_,
+      std::make_shared<components::DeviceCatalogue>(components::DemoDeviceCatalogue()));
 #endif
   report_ = [this](const std::string& message) {
     runtime_.MsgBox(message, platform::MsgButtons::kOk, platform::MsgIcon::kCritical,

@@ -31,7 +31,7 @@ class BrowseForm final : public platform::Form {
     auto& cancel = Add<platform::CommandButton>(kBrowseCancel);
     cancel.SetCaption("Abbrechen");
     cancel.SetCancel(true);
-    SetLayout(platform::Row({platform::Ctl(kBrowseList).Chars(48).Lines(10).Stretch(1),
+    SetLayout(platform::Row({platform::Ctl(kBrowseList).Chars(60).Lines(10).Stretch(1),
                              platform::Buttons({kBrowseOk, kBrowseCancel})}));
 
     list.OnClick += [this] { EnableOk(); };

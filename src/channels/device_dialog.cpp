@@ -139,14 +139,14 @@ FDevice::FDevice(shell::AddInContext& ctx) : Form(*ctx.runtime, "FDevice"), ctx_
   SetLayout(platform::Column(
       {platform::Tabs(
            dc::kTabs,
-           {platform::Page(
-                kStandardPage,
-                {Field({dc::kLabel, 0}, dc::kSlot).Chars(16),
-                 Row({Field({dc::kLabel, 1}, dc::kName).Chars(32).Stretch(1), Ctl(dc::kBrowse)}),
-                 Field({dc::kLabel, 2}, dc::kVersion).Chars(6),
-                 Field({dc::kLabel, 3}, dc::kDescription).Chars(36),
-                 Field({dc::kLabel, 4}, dc::kComputer).Chars(36),
-                 Field({dc::kLabel, 6}, dc::kComment).Chars(36)}),
+           {platform::Page(kStandardPage,
+                           {Field({dc::kLabel, 0}, dc::kSlot).Chars(16),
+                            Row({Field({dc::kLabel, 1}, dc::kName).Chars(32).Stretch(1),
+                                 Ctl(dc::kBrowse).Chars(3)}),
+                            Field({dc::kLabel, 2}, dc::kVersion).Chars(6),
+                            Field({dc::kLabel, 3}, dc::kDescription).Chars(36),
+                            Field({dc::kLabel, 4}, dc::kComputer).Chars(36),
+                            Field({dc::kLabel, 6}, dc::kComment).Chars(36)}),
             platform::Page(kOpcPage,
                            {Ctl(dc::kAsyncRead),
                             Row({Field({dc::kCaptionLabel, 0}, dc::kScanTime).Chars(8),
