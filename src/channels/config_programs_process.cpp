@@ -103,9 +103,12 @@ std::unique_ptr<ChildProcess> SystemProgramStarter::Start(
   if (posix_spawn_file_actions_init(&actions) != 0) {
     return nullptr;
   }
-  posix_spawn_file_actions_addclosefrom_np(&actions, kFirstClosedDescriptor);
   pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, argv.front(), &actions, nullptr, argv.data(), environ);
+  // Without the closing of the other descriptors the program is not started at all.
+  const int spawned =
+      posix_spawn_file_actions_addclosefrom_np(&actions, kFirstClosedDescriptor) != 0
+          ? -1
+          : posix_spawn(&pid, argv.front(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) {
     return nullptr;
