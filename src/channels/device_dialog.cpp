@@ -192,7 +192,8 @@ std::int16_t FDevice::ShowConfig(std::string_view ProjectName, std::int16_t Univ
   Fill(store);
   Show(platform::ShowMode::kModal);
   std::int16_t result = 0;
-  if (ok_) {
+  // OK is enabled only with a chosen slot; a press from code without one saves nothing.
+  if (ok_ && Get<ComboBox>(dc::kSlot).ListIndex() >= 0) {
     Save(store);
     result = universal_;
     ProgID = Get<TextBox>(dc::kName).Text();

@@ -105,6 +105,26 @@ TEST_F(ChannelCommandsTest, FiveChannelsAllowNoFurtherOne) {
   EXPECT_EQ(Children(), 5);
 }
 
+TEST_F(ChannelCommandsTest, NodeLeftForAnEmptiedSectionIsReportedWhenItsSlotIsAddedAgain) {
+  host.ConfigureChannel("Demo", 2, "SIMU", false);
+  host.Start("Demo");
+  // Another tool empties the section while the node stays.
+  platform::FileSettingsStore& store = host.SettingsStore();
+  const std::int32_t handle = store.Open("Demo");
+  store.DeleteSection(handle, "Device2");
+  store.Close(handle);
+  Runtime().OnModal("FDevice", [](FormDriver& d) {
+    d.PickText(dc::kSlot, "Universal  2").Type(dc::kName, "S7").Click(dc::kOk);
+  });
+  Runtime().AnswerMessageBox(MsgResult::kOk);
+  Choose("VAREditor", "btnAddDriver");
+  ASSERT_EQ(Runtime().MessageBoxes().size(), 1u);
+  EXPECT_EQ(Runtime().MessageBoxes()[0].request.text, "35602: Key is not unique in collection");
+  EXPECT_EQ(Runtime().MessageBoxes()[0].request.icon, platform::MsgIcon::kCritical);
+  EXPECT_EQ(Node("VARChannel2")->text, "U2: SIMU");
+  EXPECT_EQ(host.AddInSettingsStore()->OpenHandleCount(), 0u);
+}
+
 TEST_F(ChannelCommandsTest, EditPropertiesOpensTheChannelsSlotAndKeepsTheNode) {
   host.ConfigureChannel("Demo", 4, "SIMU", false);
   host.Start("Demo");
