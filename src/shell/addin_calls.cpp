@@ -44,6 +44,7 @@ void BuildTypeTable(AddInContext& ctx) {
     return context->editor.gfrmEditor ? static_cast<int>(context->editor.gfrmEditor->mnInterface)
                                       : static_cast<int>(kNoInterfacePreset);
   };
+  environment.projectFolder = [context] { return context->gsProjektPfad; };
   definitions::DialogRegistry registry;
   definitions::dialogs::RegisterObjectDialogs(registry, environment);
   definitions::InitTypTabelle(ctx.types, registry);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace ve::platform {
 class FormsRuntime;
@@ -24,10 +25,14 @@ struct DialogEnvironment {
   // dialogs with an interface field show and do not let the user change, or -1 for none.
   // Empty: -1.
   std::function<int()> editorInterface;
+  // The project's folder (gsProjektPfad), where the recipe control files are kept. Empty: no
+  // folder is known.
+  std::function<std::string()> projectFolder = {};
 
   std::int32_t Language() const { return language ? language() : 1031; }
   int ObjectFormat() const { return objectFormat ? objectFormat() : 1; }
   int EditorInterface() const { return editorInterface ? editorInterface() : -1; }
+  std::string ProjectFolder() const { return projectFolder ? projectFolder() : std::string(); }
 };
 
 }  // namespace ve::definitions::dialogs

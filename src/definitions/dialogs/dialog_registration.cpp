@@ -9,6 +9,7 @@
 #include "definitions/dialogs/formula_dialogs.h"
 #include "definitions/dialogs/new_object_chooser.h"
 #include "definitions/dialogs/object_dialog_form.h"
+#include "definitions/dialogs/recipe_dialog.h"
 #include "definitions/dialogs/structure_dialogs.h"
 #include "definitions/dialogs/structure_variable_dialogs.h"
 
@@ -50,6 +51,7 @@ void RegisterObjectDialogs(DialogRegistry& registry, const DialogEnvironment& en
   RegisterSpec(registry, "FDOForSprungobjekt", JumpDialog, environment);
   RegisterSpec(registry, "FDOTrbKoppel", CouplingStructureDialog, environment);
   RegisterSpec(registry, "FDOVarKoppelobjekt", CouplingObjectDialog, environment);
+  RegisterSpec(registry, "FDODivRezept", RecipeDialog, environment);
 }
 
 std::unique_ptr<ObjectDialog> CreateNewObjectChooser(const TypeTable& table,
