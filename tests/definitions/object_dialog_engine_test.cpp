@@ -127,7 +127,7 @@ DialogSpec Addresses() {
 
 class EngineFixture : public DialogFixture {
  protected:
-  // Shows a dialog of the spec on the definition, which stands selected above an empty line of
+  // Shows the described dialog on the definition, which stands selected above an empty line of
   // the document; a header alone is a new object that goes in at the empty line.
   void Edit(const DialogForm& form, DialogSpec spec, const std::string& definition,
             platform::HeadlessRuntime::Script script) {

@@ -28,7 +28,7 @@ struct UnsignedChoice {
   platform::ControlRef tabAfter;
 };
 
-// Sets the hooks build, beforeRead and typeCode of the spec for the choice.
+// Sets the build, beforeRead and typeCode hooks of the dialog description for the choice.
 void AddUnsignedChoice(DialogSpec& spec, const UnsignedChoice& choice);
 
 // The names of the unsigned check box and its note.
