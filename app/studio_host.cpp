@@ -7,6 +7,7 @@
 #include "shell/addin_entry.h"
 #include "shell/connect.h"
 #ifdef VE_HAVE_COMPONENTS
+#include "components/configurator/opc_configurator_stand_in.h"
 #include "components/device_browser/device_browser_stand_in.h"
 #include "components/stand_in_components.h"
 #endif
@@ -21,6 +22,7 @@ StudioHost::StudioHost(gui::QtRuntime& runtime, std::int32_t window_handle)
   components::RegisterDeviceBrowser(
       components_, runtime_,
       std::make_shared<components::DeviceCatalogue>(components::DemoDeviceCatalogue()));
+  components::RegisterOpcConfigurator(components_, &runtime_);
 #endif
   report_ = [this](const std::string& message) {
     runtime_.MsgBox(message, platform::MsgButtons::kOk, platform::MsgIcon::kCritical,

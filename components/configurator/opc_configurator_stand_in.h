@@ -12,6 +12,10 @@
 #include "channels/config_programs_components.h"
 #include "platform/com/component_registry.h"
 
+namespace ve::platform {
+class FormsRuntime;
+}  // namespace ve::platform
+
 namespace ve::components {
 
 // The programmatic id of the stand-in configurator.
@@ -32,18 +36,28 @@ struct ConfiguratorJournal {
 
 class OpcConfiguratorStandIn final : public channels::OpcServerConfigurator {
  public:
-  explicit OpcConfiguratorStandIn(std::shared_ptr<ConfiguratorJournal> journal)
-      : journal_(std::move(journal)) {}
+  // With a runtime, Show also shows a window naming the project until the user closes it.
+  OpcConfiguratorStandIn(std::shared_ptr<ConfiguratorJournal> journal,
+                         platform::FormsRuntime* runtime)
+      : journal_(std::move(journal)), runtime_(runtime) {}
 
   platform::Variant Show(std::int32_t owner, std::string& project_name, std::string reserved_text,
                          std::vector<platform::Variant>& reserved_values) override;
 
  private:
   std::shared_ptr<ConfiguratorJournal> journal_;
+  platform::FormsRuntime* runtime_;
 };
 
+// Names of the stand-in's window and its controls.
+inline constexpr const char* kConfiguratorForm = "FOPCConfigurator";
+inline constexpr const char* kConfiguratorProject = "lblProject";
+inline constexpr const char* kConfiguratorOk = "cmdOk";
+
 // Registers the stand-in configurator under its programmatic id; its calls go to the returned
-// journal.
-std::shared_ptr<ConfiguratorJournal> RegisterOpcConfigurator(platform::ComponentRegistry& registry);
+// journal. With a runtime (which must outlive the registry's objects) each Show shows the
+// stand-in's window modally.
+std::shared_ptr<ConfiguratorJournal> RegisterOpcConfigurator(
+    platform::ComponentRegistry& registry, platform::FormsRuntime* runtime = nullptr);
 
 }  // namespace ve::components

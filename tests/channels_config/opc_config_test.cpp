@@ -12,6 +12,7 @@
 #include "channels/config_programs_components.h"
 #include "components/configurator/opc_configurator_stand_in.h"
 #include "config_fixture.h"
+#include "platform/headless/form_driver.h"
 #include "shell/text/get_text.h"
 
 namespace ve::channels::test {
@@ -178,6 +179,21 @@ TEST_F(OpcConfigTest, EachCallUsesAFreshBrowser) {
   ConfigureOPCChannel(ctx, 1);
   EXPECT_EQ(browser->instances, 2);
   EXPECT_EQ(configurator->calls.size(), 2u);
+}
+
+TEST_F(OpcConfigTest, ConfiguratorWithAWindowReturnsWhenTheUserClosesIt) {
+  configurator = components::RegisterOpcConfigurator(components, &runtime);
+  SetChannel(1, "Vendor.Server", true);
+  std::string shown;
+  runtime.OnModal(components::kConfiguratorForm, [&shown](platform::FormDriver& d) {
+    shown = d.Get<platform::Label>(components::kConfiguratorProject).Caption();
+    d.Click(components::kConfiguratorOk);
+  });
+  ConfigureOPCChannel(ctx, 1);
+  runtime.Verify();
+  EXPECT_EQ(shown, "Projekt: Anlage1");
+  EXPECT_EQ(configurator->calls.size(), 1u);
+  EXPECT_EQ(runtime.FindLoaded(components::kConfiguratorForm), nullptr);
 }
 
 }  // namespace
