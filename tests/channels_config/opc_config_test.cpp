@@ -125,27 +125,38 @@ TEST_F(OpcConfigTest, SwitchedOffChannelAsksTheBrowserForNoServer) {
   EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Es ist kein Konfigurator vorhanden!"}));
 }
 
-TEST_F(OpcConfigTest, ConfiguratorThatNamesNoComponentIsReportedWith2515) {
+struct RefusalCase {
+  const char* name;
+  std::int32_t lcid;
+  const char* configurator;  // what the browser names for the server
+  const char* text;
+};
+
+class ConfiguratorRefused : public OpcConfigTest,
+                            public testing::WithParamInterface<RefusalCase> {};
+
+// Neither message has an English text, so both stay German in the English interface.
+TEST_P(ConfiguratorRefused, IsReportedInAnExclamationBox) {
+  ctx.gLCID = GetParam().lcid;
   SetChannel(1, "Vendor.Server", true);
-  browser->configurator = "Vendor.Unregistered";
+  browser->configurator = GetParam().configurator;
   runtime.AnswerMessageBox(platform::MsgResult::kOk);
   ConfigureOPCChannel(ctx, 1);
   runtime.Verify();
-  EXPECT_EQ(MessageTexts(),
-            (std::vector<std::string>{"Der Konfigurator konnte nicht aufgerufen werden!"}));
+  EXPECT_EQ(MessageTexts(), (std::vector<std::string>{GetParam().text}));
   EXPECT_EQ(runtime.MessageBoxes()[0].request.icon, platform::MsgIcon::kExclamation);
+  EXPECT_TRUE(configurator->calls.empty());
 }
 
-TEST_F(OpcConfigTest, MessagesWithoutEnglishTextStayGerman) {
-  ctx.gLCID = 1033;
-  SetChannel(1, "Vendor.Server", true);
-  browser->configurator = "Vendor.Unregistered";
-  runtime.AnswerMessageBox(platform::MsgResult::kOk);
-  ConfigureOPCChannel(ctx, 1);
-  runtime.Verify();
-  EXPECT_EQ(MessageTexts(),
-            (std::vector<std::string>{"Der Konfigurator konnte nicht aufgerufen werden!"}));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Messages, ConfiguratorRefused,
+    testing::Values(RefusalCase{"NoneGerman", 1031, "", "Es ist kein Konfigurator vorhanden!"},
+                    RefusalCase{"NoneEnglish", 1033, "", "Es ist kein Konfigurator vorhanden!"},
+                    RefusalCase{"UnregisteredGerman", 1031, "Vendor.Unregistered",
+                                "Der Konfigurator konnte nicht aufgerufen werden!"},
+                    RefusalCase{"UnregisteredEnglish", 1033, "Vendor.Unregistered",
+                                "Der Konfigurator konnte nicht aufgerufen werden!"}),
+    [](const auto& test_info) { return std::string(test_info.param.name); });
 
 TEST_F(OpcConfigTest, ErrorInsideTheConfiguratorIsPassedOver) {
   SetChannel(1, "Vendor.Server", true);
