@@ -203,6 +203,10 @@ QWidget* FormWindow::WidgetOf(const platform::ControlRef& ref) {
   if (!view)
     return nullptr;
   QWidget* widget = view->widget();
+  // A child of the window before its first sync: a widget made visible without a parent
+  // would become a window of its own, which the layout then never counts.
+  if (widget->parentWidget() == nullptr)
+    widget->setParent(this);
   view->Sync(Property::kOther);
   views_.emplace(control, std::move(view));
   placed_.push_back(control);
@@ -576,6 +580,7 @@ void FormWindow::FocusActiveControl() {
 
 void FormWindow::ApplyParent(QWidget* host) {
   const bool shown = !detached_ && form_.Visible();
+  const bool was_visible = isVisible();
   if (host != nullptr && dynamic_cast<FormWindow*>(host) != nullptr) {
     // A form's window as parent: a window of its own that stays with it.
     if (parentWidget() != host)
@@ -590,14 +595,26 @@ void FormWindow::ApplyParent(QWidget* host) {
   } else if (!isWindow()) {
     setParent(nullptr, FlagsOf(form_));
   }
-  // A layout shows a widget it takes; the form decides.
-  setVisible(shown);
+  // A layout shows a widget it takes; the form decides. A window that is not on the screen
+  // yet waits for FormsRuntime::FormShown, which sizes it to its contents and sets its
+  // modality before showing it (both are fixed once a window is shown).
+  if (!shown) {
+    setVisible(false);
+  } else if (!isWindow() || was_visible) {
+    setVisible(true);
+  }
 }
 
 void FormWindow::PlaceInitially(QWidget* owner) {
   if (!isWindow())
     return;
   ++syncing_;
+  // The size hint of a window not shown yet: its widgets polished (styles change their hints)
+  // and every layout recomputed with the texts set since the window was built (the form's
+  // Load).
+  ensurePolished();
+  for (QLayout* layout : findChildren<QLayout*>())
+    layout->invalidate();
   const QSize hint = sizeHint().expandedTo(minimumSizeHint());
   QSize size(std::max(hint.width(), form_.ScaleWidth()),
              std::max(hint.height(), form_.ScaleHeight()));
