@@ -621,8 +621,10 @@ void FormWindow::PlaceInitially(QWidget* owner) {
   if (!IsSizable(form_))
     size = hint;
   resize(size);
+  // A dialog of fixed size keeps the size of its contents, also when a caption or a field
+  // that the program changes later makes them larger.
   if (!IsSizable(form_))
-    setFixedSize(size);
+    outer_->setSizeConstraint(QLayout::SetFixedSize);
   if (form_.Left() != 0 || form_.Top() != 0) {
     move(form_.Left(), form_.Top());
   } else {
