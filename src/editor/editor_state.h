@@ -14,6 +14,10 @@ class HostTools2;
 class TextControl;
 }  // namespace ve::platform
 
+namespace ve::channels {
+class ProgramStarter;
+}  // namespace ve::channels
+
 namespace ve::editor {
 
 class FDOEditor;
@@ -61,6 +65,9 @@ struct EditorState {
 
   // Makes the text control of a document or log window; unset: the portable buffer control.
   std::function<std::unique_ptr<platform::TextControl>(platform::Clipboard&)> MakeTextControl;
+
+  // Starts the programs the editor runs (the OPC item browser); unset: the system's processes.
+  std::shared_ptr<channels::ProgramStarter> programStarter;
 };
 
 }  // namespace ve::editor

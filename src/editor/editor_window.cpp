@@ -10,10 +10,12 @@
 #include "editor/dialog_host.h"
 #include "editor/document/document_commands.h"
 #include "editor/editor_texts.h"
+#include "editor/opc_import/opc_import.h"
 #include "editor/page_setup/page_setup_dialog.h"
 #include "editor/print/print_procedures.h"
 #include "editor/search/search_commands.h"
 #include "editor/search/search_dialogs.h"
+#include "editor/settings_dialog/settings_dialog.h"
 #include "editor/text_control_factory.h"
 #include "platform/host/native_path.h"
 #include "platform/host/settings_store.h"
@@ -207,6 +209,7 @@ void FDOEditor::BuildMenus() {
   Get<MenuEntry>({"mnuHilfe", 3}).OnClick += [this] { ZeigeInfo(ctx_); };
   Get<MenuEntry>({"mnuExtras", 2}).OnClick +=
       [this] { ctx_.calls.show_runtime_configuration(ctx_); };
+  Get<MenuEntry>({"mnuExtras", 4}).OnClick += [this] { ZeigeEinstellungen(ctx_); };
   // The channel commands get the Connect object, as the tree's popup menus pass theirs.
   using ChannelCall = std::function<void(shell::Connect&)> shell::SubsystemCalls::*;
   const std::pair<const char*, ChannelCall> channel_entries[] = {
@@ -222,8 +225,6 @@ void FDOEditor::BuildMenus() {
         (ctx_.calls.*call)(*mConnect);
     };
   }
-  // The editor settings and the OPC variable import come with their own windows; their entries
-  // are there and do nothing until then.
 }
 
 void FDOEditor::BuildToolBar() {
@@ -438,8 +439,10 @@ void FDOEditor::MenuObjekt(int index) {
     case 5:
       ObjekteAktivieren(ctx_, false);
       break;
+    case 7:
+      InsertOPCVariables(ctx_, *document_);
+      break;
     default:
-      // 7, the OPC variable import, comes with the OPC browser.
       break;
   }
 }

@@ -402,10 +402,7 @@ TEST_F(EditorWindow, HelpSendsF1) {
 
 TEST_F(EditorWindow, LaterCommandsArePresentAndDoNothingYet) {
   Open("A\r\n");
-  for (const auto& [name, index] : std::vector<std::pair<std::string, int>>{
-           {"mnuObjekt", 7}, {"mnuExtras", 4}, {"mnuChaNewOPC", platform::kNoIndex}}) {
-    Menu(name, index);
-  }
+  Menu("mnuChaNewOPC");
   ClickTool(
       "N\xE4"
       "chster Fehler");

@@ -105,13 +105,8 @@ bool DokumentSpeichern(shell::AddInContext& ctx, PrintableWindow& frm) {
   return false;
 }
 
-void ObjektEinfuegen(shell::AddInContext& ctx) {
-  if (!ctx.editor.gfrmEditor)
-    return;
-  platform::TextControl& document = ctx.editor.gfrmEditor->txtDokument();
-  definitions::DefinitionExchange& exchange = ctx.exchange;
-  exchange.goDokument = &document;
-
+void FindInsertionPoint(definitions::DefinitionExchange& exchange,
+                        platform::TextControl& document) {
   int column = 0;
   std::int32_t line = 0;
   document.GetCaretPos(column, line);
@@ -156,6 +151,15 @@ void ObjektEinfuegen(shell::AddInContext& ctx) {
   }
 
   exchange.giAuswahl = definitions::Auswahl::kEmptyLine;
+}
+
+void ObjektEinfuegen(shell::AddInContext& ctx) {
+  if (!ctx.editor.gfrmEditor)
+    return;
+  platform::TextControl& document = ctx.editor.gfrmEditor->txtDokument();
+  definitions::DefinitionExchange& exchange = ctx.exchange;
+  exchange.goDokument = &document;
+  FindInsertionPoint(exchange, document);
   exchange.gsDefinition = "$ ";
   exchange.giPosition = 2;
   if (definitions::ObjectDialog* chooser = FindChooser(ctx))

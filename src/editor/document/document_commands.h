@@ -3,6 +3,12 @@
 #include <string>
 #include <string_view>
 
+namespace ve::definitions {
+struct DefinitionExchange;
+}
+namespace ve::platform {
+class TextControl;
+}
 namespace ve::shell {
 struct AddInContext;
 }
@@ -21,6 +27,12 @@ std::string BackupName(std::string_view path);
 // only when the text reached the window's own file, so that callers that go on working with
 // the file can stop. A window whose file could not be read is never saved over.
 bool DokumentSpeichern(shell::AddInContext& ctx, PrintableWindow& frm);
+
+// Moves the caret of the document to the insertion point of new definitions: from the start of
+// the caret's line down to the first empty line, or to the start of the line after the first
+// definition met; behind the last line, to the start of a new line after it. giAuswahl is 2
+// (a place for a new object) afterwards.
+void FindInsertionPoint(definitions::DefinitionExchange& exchange, platform::TextControl& document);
 
 // Finds the insertion point for a new definition in the editor's document (the next empty
 // line, or the start of the line after the definition under the caret), sets the definition
