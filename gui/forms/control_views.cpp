@@ -1,8 +1,10 @@
 #include "gui/forms/control_views.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,8 +15,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextBlock>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <any>
 
@@ -541,27 +545,47 @@ class ShapeView final : public ControlView {
 
 // --- Tabbed pages ---
 
+// The tab widget with its own bar when all tabs fit in one row; with more tabs than
+// TabsPerRow its bar is hidden and rows of tab buttons above it choose the page (Qt's tab bar
+// does not wrap).
 class TabsView final : public ControlView {
  public:
-  explicit TabsView(platform::TabbedPages& tabs) : ControlView(tabs, new QTabWidget), tabs_(tabs) {
-    QObject::connect(static_cast<QTabWidget*>(widget()), &QTabWidget::currentChanged, this,
-                     [this](int index) {
-                       if (Syncing() || index < 0)
-                         return;
-                       form().UserSelectTab(tabs_, index);
-                       Sync(Property::kTab);
-                     });
+  explicit TabsView(platform::TabbedPages& tabs)
+      : ControlView(tabs, new QWidget), tabs_(tabs), pages_(new QTabWidget), rows_(new QWidget) {
+    pages_->setObjectName(widget()->objectName());
+    rows_->setObjectName(widget()->objectName() + QStringLiteral("_rows"));
+    auto* layout = new QVBoxLayout(widget());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* grid = new QGridLayout(rows_);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    layout->addWidget(rows_);
+    layout->addWidget(pages_, 1);
+    rows_->hide();
+    buttons_.setExclusive(true);
+    QObject::connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
+      if (Syncing() || index < 0)
+        return;
+      form().UserSelectTab(tabs_, index);
+      Sync(Property::kTab);
+    });
+    QObject::connect(&buttons_, &QButtonGroup::idClicked, this, [this](int index) {
+      if (Syncing())
+        return;
+      form().UserSelectTab(tabs_, index);
+      Sync(Property::kTab);
+    });
   }
 
   QWidget* Page(int page) {
-    auto* w = static_cast<QTabWidget*>(widget());
     const SyncScope scope(*this);
-    while (w->count() <= page) {
+    while (pages_->count() <= page) {
       auto* widget_page = new QWidget;
       new QVBoxLayout(widget_page);
-      w->addTab(widget_page, QString());
+      pages_->addTab(widget_page, QString());
     }
-    return w->widget(page);
+    return pages_->widget(page);
   }
 
  protected:
@@ -569,18 +593,48 @@ class TabsView final : public ControlView {
     if (tabs_.Tabs() > 0)
       Page(tabs_.Tabs() - 1);
     const SyncScope scope(*this);
-    auto* w = static_cast<QTabWidget*>(widget());
-    for (int i = 0; i < tabs_.Tabs() && i < w->count(); ++i) {
-      w->setTabText(i, MnemonicText(tabs_.TabCaption(i)));
-      w->setTabEnabled(i, tabs_.TabEnabled(i));
-      w->setTabVisible(i, tabs_.TabVisible(i));
+    for (int i = 0; i < tabs_.Tabs() && i < pages_->count(); ++i) {
+      pages_->setTabText(i, MnemonicText(tabs_.TabCaption(i)));
+      pages_->setTabEnabled(i, tabs_.TabEnabled(i));
+      pages_->setTabVisible(i, tabs_.TabVisible(i));
     }
-    if (tabs_.Tab() >= 0 && tabs_.Tab() < w->count())
-      w->setCurrentIndex(tabs_.Tab());
+    if (tabs_.Tab() >= 0 && tabs_.Tab() < pages_->count())
+      pages_->setCurrentIndex(tabs_.Tab());
+    SyncRows();
   }
 
  private:
+  void SyncRows() {
+    const int per_row = tabs_.TabsPerRow();
+    const bool rows = per_row > 0 && tabs_.Tabs() > per_row;
+    pages_->tabBar()->setVisible(!rows);
+    rows_->setVisible(rows);
+    if (!rows)
+      return;
+    auto* grid = static_cast<QGridLayout*>(rows_->layout());
+    while (static_cast<int>(buttons_.buttons().size()) < tabs_.Tabs()) {
+      const int index = static_cast<int>(buttons_.buttons().size());
+      auto* button = new QToolButton(rows_);
+      button->setCheckable(true);
+      button->setAutoRaise(false);
+      button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+      button->setObjectName(rows_->objectName() + QString::number(index));
+      buttons_.addButton(button, index);
+      grid->addWidget(button, index / per_row, index % per_row);
+    }
+    for (int i = 0; i < tabs_.Tabs(); ++i) {
+      QAbstractButton* button = buttons_.button(i);
+      button->setText(MnemonicText(tabs_.TabCaption(i)));
+      button->setEnabled(tabs_.TabEnabled(i));
+      button->setVisible(tabs_.TabVisible(i));
+      button->setChecked(i == tabs_.Tab());
+    }
+  }
+
   platform::TabbedPages& tabs_;
+  QTabWidget* pages_;
+  QWidget* rows_;
+  QButtonGroup buttons_;
 };
 
 // --- Custom controls ---
