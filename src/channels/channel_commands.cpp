@@ -34,6 +34,15 @@ bool GetSelected(shell::Connect& connect, SelectedNode& node) {
   return true;
 }
 
+// The selected node when it is one of the add-in's channel nodes, with its channel number.
+bool GetSelectedChannel(shell::Connect& connect, SelectedNode& node, int& n) {
+  if (!GetSelected(connect, node)) {
+    return false;
+  }
+  n = ChannelOfNode(node.key);
+  return n != 0;
+}
+
 // A failing host component (settings store, tree) is told to the user instead of ending the
 // menu command with an error the host would not show.
 template <typename Command>
@@ -98,11 +107,8 @@ void AddDriverChannel(shell::Connect& connect) {
 void EditChannelProperties(shell::Connect& connect) {
   ReportingErrors(connect, [&connect] {
     SelectedNode node;
-    if (!GetSelected(connect, node)) {
-      return;
-    }
-    const int n = ChannelOfNode(node.key);
-    if (n == 0) {
+    int n = 0;
+    if (!GetSelectedChannel(connect, node, n)) {
       return;
     }
     shell::AddInContext& ctx = connect.Context();
@@ -117,11 +123,8 @@ void EditChannelProperties(shell::Connect& connect) {
 void ConfigureChannel(shell::Connect& connect) {
   ReportingErrors(connect, [&connect] {
     SelectedNode node;
-    if (!GetSelected(connect, node)) {
-      return;
-    }
-    const int n = ChannelOfNode(node.key);
-    if (n == 0) {
+    int n = 0;
+    if (!GetSelectedChannel(connect, node, n)) {
       return;
     }
     if (node.tag == kTagOfDriverChannel) {
@@ -135,11 +138,8 @@ void ConfigureChannel(shell::Connect& connect) {
 void RemoveChannel(shell::Connect& connect) {
   ReportingErrors(connect, [&connect] {
     SelectedNode node;
-    if (!GetSelected(connect, node)) {
-      return;
-    }
-    const int n = ChannelOfNode(node.key);
-    if (n == 0) {
+    int n = 0;
+    if (!GetSelectedChannel(connect, node, n)) {
       return;
     }
     shell::AddInContext& ctx = connect.Context();

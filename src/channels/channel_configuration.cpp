@@ -1,5 +1,6 @@
 #include "channels/channel_configuration.h"
 
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,7 +47,14 @@ void ConfigureOPCChannel(shell::AddInContext& ctx, int n) {
     ShowExclamation(ctx, kNoConfigurator);
     return;
   }
-  std::unique_ptr<platform::Component> configurator = components->CreateObject(configurator_id);
+  // From here on nothing ends the command with an error: a configurator whose creation fails
+  // is one that could not be created.
+  std::unique_ptr<platform::Component> configurator;
+  try {
+    configurator = components->CreateObject(configurator_id);
+  } catch (const std::exception&) {
+    configurator.reset();
+  }
   if (!configurator) {
     ShowExclamation(ctx, kConfiguratorNotCreated);
     return;

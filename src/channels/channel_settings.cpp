@@ -14,21 +14,24 @@ bool SplitVersion(std::string_view prog_id, std::string& name, std::string& vers
   return true;
 }
 
-OpcIdentifier SplitOpcIdentifier(std::string_view identifier) {
-  OpcIdentifier parts;
-  std::string_view rest = identifier;
+ComputerPrefix SplitComputerPrefix(std::string_view identifier) {
   const std::size_t gt = identifier.find('>');
-  if (gt != std::string_view::npos) {
-    parts.has_computer = true;
-    // ">" as the first character leaves no room for a computer name.
-    if (gt > 1) {
-      parts.computer = std::string(identifier.substr(1, gt - 1));
-    }
-    rest = identifier.substr(gt + 1);
+  if (gt == std::string_view::npos) {
+    return {false, {}, identifier};
   }
-  parts.has_version = SplitVersion(rest, parts.name, parts.version);
+  // ">" as the first character leaves no room for a computer name.
+  const std::string_view computer = gt > 1 ? identifier.substr(1, gt - 1) : std::string_view();
+  return {true, computer, identifier.substr(gt + 1)};
+}
+
+OpcIdentifier SplitOpcIdentifier(std::string_view identifier) {
+  const ComputerPrefix prefix = SplitComputerPrefix(identifier);
+  OpcIdentifier parts;
+  parts.has_computer = prefix.found;
+  parts.computer = std::string(prefix.computer);
+  parts.has_version = SplitVersion(prefix.rest, parts.name, parts.version);
   if (!parts.has_version) {
-    parts.name = std::string(rest);
+    parts.name = std::string(prefix.rest);
   }
   return parts;
 }

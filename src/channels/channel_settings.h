@@ -41,6 +41,17 @@ struct OpcIdentifier {
   bool operator==(const OpcIdentifier&) const = default;
 };
 
+// The computer prefix of an identifier. With a ">" in it, the computer is the text from the
+// second character up to the first ">" (the first character is taken to be "<"; empty when the
+// ">" comes first) and the rest is the text after that ">"; otherwise there is no computer and
+// the rest is the whole identifier.
+struct ComputerPrefix {
+  bool found = false;
+  std::string_view computer;
+  std::string_view rest;
+};
+ComputerPrefix SplitComputerPrefix(std::string_view identifier);
+
 // Splits an identifier: the computer is the text from the second character up to the first ">"
 // (the first character is taken to be "<"), the rest follows that ">"; a numeric text after the
 // rest's last "." is the version. An identifier beginning with ">" has an empty computer.

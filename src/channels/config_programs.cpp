@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "channels/channel_name.h"
+#include "channels/channel_settings.h"
 #include "channels/config_programs_components.h"
 #include "editor/editor_state.h"
 #include "platform/forms/forms_runtime.h"
@@ -100,14 +101,8 @@ void ConfigureDriverChannelWith(shell::AddInContext& ctx, int n, ProgramStarter&
 }
 
 OpcServerAddress OpcServerAddressOf(std::string_view identifier) {
-  const std::size_t marker = identifier.find('>');
-  if (marker == std::string_view::npos) {
-    return {std::string(), std::string(identifier)};
-  }
-  // The computer stands between the first character ("<") and the ">"; an identifier that starts
-  // with ">" has none.
-  std::string computer = marker > 1 ? std::string(identifier.substr(1, marker - 1)) : std::string();
-  return {std::move(computer), std::string(identifier.substr(marker + 1))};
+  const ComputerPrefix prefix = SplitComputerPrefix(identifier);
+  return {std::string(prefix.computer), std::string(prefix.rest)};
 }
 
 }  // namespace ve::channels

@@ -78,6 +78,68 @@ TEST_F(ChannelTest, EnglishCaptionsOfTheDialog) {
   });
 }
 
+// Every caption of the dialog in both languages; the labels and check boxes have no English
+// texts, so they stay German in the English interface, and the page captions are fixed.
+struct CaptionCase {
+  std::int32_t lcid;
+  std::vector<std::string> captions;
+};
+
+class DialogCaptions : public ChannelTest, public ::testing::WithParamInterface<CaptionCase> {};
+
+TEST_P(DialogCaptions, ComeFromTheStringTable) {
+  host.SetLanguage(GetParam().lcid);
+  std::vector<std::string> captions;
+  std::string prog_id;
+  ShowConfig(0, true, prog_id, [&captions](FormDriver& d) {
+    const platform::Form& form = d.form();
+    const auto& tabs = form.Get<TabbedPages>(dc::kTabs);
+    captions = {tabs.TabCaption(kStandardPage), tabs.TabCaption(kOpcPage)};
+    for (int index : {0, 1, 2, 3, 4, 6}) {
+      captions.push_back(form.Get<platform::Label>({dc::kLabel, index}).Caption());
+    }
+    captions.push_back(form.Get<CheckBox>(dc::kAsyncRead).Caption());
+    for (int index : {0, 1, 3, 2}) {
+      captions.push_back(form.Get<platform::Label>({dc::kCaptionLabel, index}).Caption());
+    }
+    for (const char* box : {dc::kUnregisterUnused, dc::kReadFromHardware, dc::kEnabled}) {
+      captions.push_back(form.Get<CheckBox>(box).Caption());
+    }
+    for (const char* button : {dc::kOk, dc::kCancel, dc::kHelp}) {
+      captions.push_back(form.Get<CommandButton>(button).Caption());
+    }
+    d.Esc();
+  });
+  EXPECT_EQ(captions, GetParam().captions);
+}
+
+std::vector<std::string> CaptionsWithButtons(std::vector<std::string> buttons) {
+  std::vector<std::string> captions{"Standard",
+                                    "OPC-Parameter",
+                                    "&Schnittstelle",
+                                    "&Name",
+                                    "&Version",
+                                    "&Beschreibung",
+                                    "&Rechnername",
+                                    "&Kommentar",
+                                    "&asynchrones Lesen",
+                                    "Abtast&zeit",
+                                    "[ ms ]",
+                                    "&Wartezeit auf OPC-Server",
+                                    "[ ms ]",
+                                    "nicht benutzte &Variablen/Items abmelden",
+                                    "Daten direkt aus der &Hardware lesen",
+                                    "Definition &aktiv"};
+  captions.insert(captions.end(), buttons.begin(), buttons.end());
+  return captions;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, DialogCaptions,
+    ::testing::Values(CaptionCase{1031, CaptionsWithButtons({"OK", "Abbrechen", "&Hilfe"})},
+                      CaptionCase{1033, CaptionsWithButtons({"OK", "Cancel", "&Help"})}),
+    [](const auto& test_info) { return std::to_string(test_info.param.lcid); });
+
 TEST_F(ChannelTest, ExistingChannelOpensSplitAndSavesUnchangedWithoutDeleting) {
   host.ConfigureChannel("Demo", 2, "<PC7>Vendor.Server.3", true);
   Write(2, "Extra", Variant("kept"));

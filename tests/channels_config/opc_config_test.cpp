@@ -12,6 +12,7 @@
 #include "channels/config_programs_components.h"
 #include "components/configurator/opc_configurator_stand_in.h"
 #include "config_fixture.h"
+#include "platform/error.h"
 #include "platform/headless/form_driver.h"
 #include "shell/text/get_text.h"
 
@@ -173,6 +174,20 @@ TEST_F(OpcConfigTest, ObjectWithoutShowIsPassedOver) {
   ConfigureOPCChannel(ctx, 1);
   EXPECT_TRUE(configurator->calls.empty());
   EXPECT_TRUE(runtime.MessageBoxes().empty());
+}
+
+TEST_F(OpcConfigTest, ConfiguratorWhoseCreationFailsIsReportedWith2515) {
+  components.Register("Vendor.Broken", []() -> std::unique_ptr<platform::Component> {
+    throw platform::PlatformError(-2147221231, "ClassFactory cannot supply requested class");
+  });
+  SetChannel(1, "Vendor.Server", true);
+  browser->configurator = "Vendor.Broken";
+  runtime.AnswerMessageBox(platform::MsgResult::kOk);
+  ConfigureOPCChannel(ctx, 1);
+  runtime.Verify();
+  EXPECT_EQ(MessageTexts(),
+            (std::vector<std::string>{"Der Konfigurator konnte nicht aufgerufen werden!"}));
+  EXPECT_EQ(runtime.MessageBoxes()[0].request.icon, platform::MsgIcon::kExclamation);
 }
 
 TEST_F(OpcConfigTest, WithoutTheDeviceBrowserNoServerNamesAConfigurator) {
