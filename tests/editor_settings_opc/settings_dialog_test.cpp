@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -154,6 +155,27 @@ TEST_F(SettingsDialogTest, OkWithoutTheFontSectionStoresSwitchAndFormatButNotThe
   EXPECT_EQ(Doc().GetFont(), stored);
   EXPECT_TRUE(compiler.IsLoaded());
   EXPECT_EQ(compiler.txtDokument().GetFont(), stored);
+}
+
+TEST_F(SettingsDialogTest, ASettingThatCannotBeStoredKeepsTheDialogOpen) {
+  const std::filesystem::path hive = host.Registry().folder() / "HKEY_CURRENT_USER.json";
+  Settings().NewBackUp(true);
+  const Font editor_font{"Arial", 8.0, false, false};
+  Doc().SetFont(editor_font);
+  Runtime().AnswerMessageBox(platform::MsgResult::kOk);
+  WithDialog([&](FormDriver& d) {
+    // The user's hive cannot be written: a folder stands where its file belongs.
+    std::filesystem::remove(hive);
+    std::filesystem::create_directories(hive / "blocked");
+    d.Click("chkDateiBackUp").Click("cmdOk");
+    EXPECT_TRUE(d.form().Visible());
+    EXPECT_EQ(Runtime().MessageBoxes().size(), 1u);
+    std::filesystem::remove_all(hive);
+    d.Click("cmdOk");
+  });
+  EXPECT_EQ(Runtime().MessageBoxes().at(0).request.icon, platform::MsgIcon::kCritical);
+  EXPECT_FALSE(Settings().BackUp());
+  EXPECT_EQ(Runtime().FindLoaded("FEinstellungen"), nullptr);
 }
 
 TEST_F(SettingsDialogTest, CancelStoresNothing) {

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <cmath>
+#include <exception>
 #include <string>
 
 #include "editor/compile/compile_window.h"
@@ -12,6 +13,7 @@
 #include "platform/forms/services.h"
 #include "platform/text/text_control.h"
 #include "shell/addin_context.h"
+#include "shell/error_text.h"
 #include "shell/text/form_texts.h"
 #include "shell/text/get_text.h"
 #include "shell/var_editor.h"
@@ -248,15 +250,21 @@ void FEinstellungen::SetSampleFont(const platform::Font& font) {
 
 void FEinstellungen::Ok() {
   shell::CVarEditor& settings = *ctx_.gVarEditor;
-  settings.NewBackUp(Get<CheckBox>(kBackupBox).Value() == CheckBox::kChecked);
-  for (int index = 0; index < 3; ++index) {
-    if (Get<OptionButton>({kFormatOptions, index}).Value()) {
-      settings.NewObjectFormat(index);
-      break;
+  try {
+    settings.NewBackUp(Get<CheckBox>(kBackupBox).Value() == CheckBox::kChecked);
+    for (int index = 0; index < 3; ++index) {
+      if (Get<OptionButton>({kFormatOptions, index}).Value()) {
+        settings.NewObjectFormat(index);
+        break;
+      }
     }
-  }
-  if (FontSectionOpen()) {
-    settings.NewFont(sample_->GetFont());
+    if (FontSectionOpen())
+      settings.NewFont(sample_->GetFont());
+  } catch (const std::exception& error) {
+    // The choices stay in the open dialog, so the user may try again or cancel.
+    Runtime().MsgBox(shell::ErrorNumberAndDescription(error), platform::MsgButtons::kOk,
+                     platform::MsgIcon::kCritical);
+    return;
   }
   if (ctx_.editor.gfrmEditor)
     ctx_.editor.gfrmEditor->SetzeFont();
