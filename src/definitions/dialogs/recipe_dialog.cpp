@@ -111,15 +111,16 @@ std::vector<LayoutItem> RecipeLayout(const ObjectDialogForm& form) {
                           FrameBox({"fraDO", bits}, {form.FieldItem({"txtDO", first + 1}),
                                                      form.FieldItem({"txtDO", first + 3})})})});
   };
-  return {form.FieldItem({"txtDO", 1}),
-          form.FieldItem({"txtDO", 14}),
-          form.FieldItem({"txtDO", 15}),
-          form.FieldItem({"txtDO", 3}),
-          Row({form.FieldItem({"txtDO", kControlFileBox}).Stretch(1), Ctl("cmdDefinieren")}),
-          form.FieldItem({"chkDO", 5}),
-          group(3, 90, 4, 5, 6),
-          group(6, 91, 7, 8, 10),
-          form.FieldItem({"txtDO", 2})};
+  return {
+      form.FieldItem({"txtDO", 1}),
+      form.FieldItem({"txtDO", 14}),
+      form.FieldItem({"txtDO", 15}),
+      form.FieldItem({"txtDO", 3}),
+      Row({form.FieldItem({"txtDO", kControlFileBox}), Ctl("cmdDefinieren"), platform::Spacer()}),
+      form.FieldItem({"chkDO", 5}),
+      group(3, 90, 4, 5, 6),
+      group(6, 91, 7, 8, 10),
+      form.FieldItem({"txtDO", 2})};
 }
 
 }  // namespace
