@@ -2,10 +2,9 @@
 
 #include <exception>
 
+#include "app/addin_library.h"
 #include "gui/forms/qt_runtime.h"
 #include "gui/text/qt_text_control.h"
-#include "shell/addin_entry.h"
-#include "shell/connect.h"
 #ifdef VE_HAVE_COMPONENTS
 #include "components/configurator/opc_configurator_stand_in.h"
 #include "components/device_browser/device_browser_stand_in.h"
@@ -34,10 +33,6 @@ StudioHost::~StudioHost() {
   Shutdown();
 }
 
-shell::Connect* StudioHost::ConnectObject() const {
-  return dynamic_cast<shell::Connect*>(addin_.get());
-}
-
 bool StudioHost::Call(const char* what, const std::function<void()>& call) {
   try {
     call();
@@ -51,17 +46,21 @@ bool StudioHost::Call(const char* what, const std::function<void()>& call) {
 bool StudioHost::Start(const std::string& project_name) {
   if (addin_ != nullptr)
     return started_;
+  // One library per process, loaded when the first add-in starts.
+  static const AddInLibrary library(DefaultAddInLibraryPath());
+  if (library.CreateConnect() == nullptr) {
+    report_("The add-in could not be loaded:\r\n" + library.Error());
+    return false;
+  }
   shell::AddInServices services;
   services.runtime = &runtime_;
   services.components = &components_;
-  if (!Call("creation", [&] { addin_.reset(VeCreateConnect(&services)); }))
+  // Documents and logs on the screen get the Qt text control.
+  services.create_text_control = [](platform::Clipboard& clipboard) {
+    return std::make_unique<gui::QtTextControl>(clipboard);
+  };
+  if (!Call("creation", [&] { addin_.reset(library.CreateConnect()(&services)); }))
     return false;
-  if (shell::Connect* connect = ConnectObject()) {
-    // Documents and logs on the screen get the Qt text control.
-    connect->Context().editor.MakeTextControl = [](platform::Clipboard& clipboard) {
-      return std::make_unique<gui::QtTextControl>(clipboard);
-    };
-  }
   started_ = true;
   return Call("Initialize", [&] { addin_->Initialize(project_name, "", &tree_, {}); }) &&
          Call("StartupComplete", [&] { addin_->StartupComplete(); });

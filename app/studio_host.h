@@ -12,15 +12,12 @@
 namespace ve::gui {
 class QtRuntime;
 }
-namespace ve::shell {
-class Connect;
-}
-
 namespace ve::app {
 
-// The studio's side of the add-in: it creates Connect through the add-in's entry point with
-// the Qt screen and the outside components, hands it the project and the project tree, and
-// raises the node events exactly as the host interface defines them. A failed call is reported
+// The studio's side of the add-in: it loads the add-in's library, creates Connect through its
+// entry point with the Qt screen, the Qt text control and the outside components, hands it the
+// project and the project tree, and raises the node events exactly as the host interface
+// defines them. A failed call is reported
 // to the user (as the studio reports a failing add-in) and ends only that call.
 class StudioHost {
  public:
@@ -33,7 +30,6 @@ class StudioHost {
   gui::QtRuntime& Runtime() { return runtime_; }
   // The add-in; nullptr before Start and after Release.
   shell::CZT4Extensibility* AddIn() const { return addin_.get(); }
-  shell::Connect* ConnectObject() const;
   bool Started() const { return started_; }
 
   // Creates the add-in (its start-up reads run now) and starts it for the project. False when

@@ -5,9 +5,11 @@
 #include <string>
 
 namespace ve::platform {
+class Clipboard;
 class ComponentRegistry;
 class FormsRuntime;
 class SettingsStore;
+class TextControl;
 class Tools;
 }  // namespace ve::platform
 
@@ -30,6 +32,9 @@ struct AddInServices {
   platform::ComponentRegistry* components = nullptr;
   // The user's documents folder (default: UserDocumentsFolder()); empty when unknown.
   std::function<std::string()> documents_folder;
+  // The text control of the editor's document and of the logs, on the given clipboard
+  // (default, or when it gives nothing: the portable buffer control).
+  std::function<std::unique_ptr<platform::TextControl>(platform::Clipboard&)> create_text_control;
 };
 
 // The services with every empty factory replaced by the Linux implementation.

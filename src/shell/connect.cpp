@@ -41,6 +41,7 @@ void TakeServices(AddInContext& ctx, AddInServices services) {
     throw ObjectNotSet("tools component");
   }
   ctx.tools = ctx.goTools.get();
+  ctx.editor.MakeTextControl = ctx.services.create_text_control;
 }
 
 // Keeps what the clipboard held while the tree images travel through it, and puts it back.

@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "editor/text_control_factory.h"
 #include "platform/error.h"
 #include "platform/host/file_settings_store.h"
 #include "platform/host/linux_tools.h"
 #include "platform/host/native_path.h"
+#include "platform/text/buffer_text_control.h"
 #include "shell/resource_form.h"
 #include "shell/text/get_text.h"
 #include "shell/var_editor.h"
@@ -42,6 +44,29 @@ TEST_F(ConnectTest, WithoutChannelsOnlyTheRootNodeIsAdded) {
   ASSERT_EQ(nodes.size(), 1u);
   EXPECT_EQ(nodes[0], (TreeNode{"", "Prozessvariablen", "VAREditor", "", "VAREditor",
                                 std::array<std::int32_t, 4>{-1, -1, -1, 0}}));
+}
+
+TEST_F(ConnectTest, TheEditorsTextControlsComeFromTheHostsFactory) {
+  platform::TextControl* made = nullptr;
+  platform::Clipboard* on = nullptr;
+  host_.SetTextControlFactory([&](platform::Clipboard& clipboard) {
+    auto control = std::make_unique<platform::BufferTextControl>(clipboard);
+    made = control.get();
+    on = &clipboard;
+    return control;
+  });
+  host_.Create();
+  const std::unique_ptr<platform::TextControl> control =
+      editor::MakeWindowTextControl(host_.Context());
+  EXPECT_EQ(control.get(), made);
+  EXPECT_EQ(on, &host_.Runtime().GetClipboard());
+}
+
+TEST_F(ConnectTest, WithoutAFactoryTheEditorUsesItsOwnTextControl) {
+  host_.Create();
+  const std::unique_ptr<platform::TextControl> control =
+      editor::MakeWindowTextControl(host_.Context());
+  EXPECT_NE(dynamic_cast<platform::BufferTextControl*>(control.get()), nullptr);
 }
 
 TEST_F(ConnectTest, RootNodeTextIsEnglishForLanguage1033) {

@@ -123,6 +123,7 @@ shell::CZT4Extensibility& HeadlessHost::Create() {
     return store;
   };
   services.documents_folder = [this] { return documents_folder_; };
+  services.create_text_control = text_controls_;
   addin_.reset(VeCreateConnect(&services));
   return *addin_;
 }

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +26,7 @@
 #include "platform/host/file_registry.h"
 #include "platform/host/file_settings_store.h"
 #include "platform/host/memory_project_tree.h"
+#include "platform/text/text_control.h"
 #include "shell/extensibility.h"
 
 namespace ve::shell {
@@ -67,6 +69,11 @@ class HeadlessHost {
   void SetInstallFolder(std::optional<std::string> folder);
   // The user's documents folder as the add-in sees it; an empty text: unknown.
   void SetDocumentsFolder(std::string folder) { documents_folder_ = std::move(folder); }
+  // The host's text control factory (none: the add-in's own buffer control).
+  void SetTextControlFactory(
+      std::function<std::unique_ptr<platform::TextControl>(platform::Clipboard&)> factory) {
+    text_controls_ = std::move(factory);
+  }
   // Makes <root>/projects/<name> and registers it as the project's folder.
   void RegisterProject(const std::string& name);
   // Writes the section Device<n> of the project's store: the identifier under ProgID (or
@@ -121,6 +128,7 @@ class HeadlessHost {
   std::shared_ptr<components::NotificationJournal> notifications_;
   std::unique_ptr<platform::MemoryProjectTree> tree_;
   std::string documents_folder_;
+  std::function<std::unique_ptr<platform::TextControl>(platform::Clipboard&)> text_controls_;
   platform::FileSettingsStore* addin_store_ = nullptr;
   std::unique_ptr<shell::CZT4Extensibility> addin_;
   bool started_ = false;
