@@ -34,15 +34,6 @@ bool GetSelected(shell::Connect& connect, SelectedNode& node) {
   return true;
 }
 
-// The selected node when it is one of the add-in's channel nodes, with its channel number.
-bool GetSelectedChannel(shell::Connect& connect, SelectedNode& node, int& n) {
-  if (!GetSelected(connect, node)) {
-    return false;
-  }
-  n = ChannelOfNode(node.key);
-  return n != 0;
-}
-
 // A failing host component (settings store, tree) is told to the user instead of ending the
 // menu command with an error the host would not show.
 template <typename Command>
@@ -56,6 +47,21 @@ void ReportingErrors(shell::Connect& connect, Command command) {
                           platform::MsgIcon::kCritical);
     }
   }
+}
+
+// Runs command(node, n) on the selected node when it is one of the add-in's channel nodes,
+// n being its channel number; any other node is left alone.
+template <typename Command>
+void OnSelectedChannel(shell::Connect& connect, Command command) {
+  ReportingErrors(connect, [&connect, &command] {
+    SelectedNode node;
+    if (!GetSelected(connect, node)) {
+      return;
+    }
+    if (const int n = ChannelOfNode(node.key); n != 0) {
+      command(node, n);
+    }
+  });
 }
 
 void AddChannel(shell::Connect& connect, bool opc) {
@@ -105,12 +111,7 @@ void AddDriverChannel(shell::Connect& connect) {
 }
 
 void EditChannelProperties(shell::Connect& connect) {
-  ReportingErrors(connect, [&connect] {
-    SelectedNode node;
-    int n = 0;
-    if (!GetSelectedChannel(connect, node, n)) {
-      return;
-    }
+  OnSelectedChannel(connect, [&connect](const SelectedNode& node, int n) {
     shell::AddInContext& ctx = connect.Context();
     // The node stays as it is, whatever the dialog stored: the tree shows the new name after
     // the next start.
@@ -121,12 +122,7 @@ void EditChannelProperties(shell::Connect& connect) {
 }
 
 void ConfigureChannel(shell::Connect& connect) {
-  ReportingErrors(connect, [&connect] {
-    SelectedNode node;
-    int n = 0;
-    if (!GetSelectedChannel(connect, node, n)) {
-      return;
-    }
+  OnSelectedChannel(connect, [&connect](const SelectedNode& node, int n) {
     if (node.tag == kTagOfDriverChannel) {
       ConfigureDriverChannel(connect.Context(), n);
     } else if (node.tag == kTagOfOpcChannel) {
@@ -136,12 +132,7 @@ void ConfigureChannel(shell::Connect& connect) {
 }
 
 void RemoveChannel(shell::Connect& connect) {
-  ReportingErrors(connect, [&connect] {
-    SelectedNode node;
-    int n = 0;
-    if (!GetSelectedChannel(connect, node, n)) {
-      return;
-    }
+  OnSelectedChannel(connect, [&connect](const SelectedNode& node, int n) {
     shell::AddInContext& ctx = connect.Context();
     const platform::MsgResult answer =
         ctx.runtime->MsgBox(shell::GetText(ctx.gLCID, texts::kRemoveChannelQuestion, n),
