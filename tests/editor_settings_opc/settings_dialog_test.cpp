@@ -306,6 +306,8 @@ INSTANTIATE_TEST_SUITE_P(
                        12.0,
                        0},
         StoredFontCase{
+            "hugeSize", {"Courier New", 2e9, false, false}, 0, -1, "", "Courier New", 2e9, 0},
+        StoredFontCase{
             "unknownName", {"Fantasie", 8.0, false, false}, -1, -1, "8", "Fantasie", 8.0, 0}),
     [](const auto& test_case) { return test_case.param.what; });
 

@@ -191,10 +191,10 @@ void FEinstellungen::OpenFontSection() {
   sample_->ResetDoc();
   sample_->SelectLines(0, 0);
   sample_->SetText(shell::GetText(ctx_.gLCID, settings_texts::kSampleText));
+  SetSampleFont(font);
 
   // The size as a whole number, halves to the even neighbour.
-  const long size = std::lrint(font.size);
-  sizes.SetListIndex(sizes.FindExact(std::to_string(size)));
+  sizes.SetListIndex(sizes.FindExact(std::to_string(std::lrint(font.size))));
   for (int list = kFixedList; list <= kProportionalList; ++list) {
     auto& names = Get<ComboBox>({kFontLists, list});
     names.SetListIndex(names.FindExact(font.name));
