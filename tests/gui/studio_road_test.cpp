@@ -185,6 +185,18 @@ TEST_P(StudioRoadTest, OpenTheEditorInsertAFormulaThroughTheChooserSaveAndCompil
   EXPECT_EQ(menus->actions().front()->text(),
             GetParam() == 1033 ? QString("&File") : QString("&Datei"));
   Shot(&studio, "editor");
+  // Each menu of the editor, opened.
+  int menu_number = 0;
+  for (QAction* top : menus->actions()) {
+    QMenu* menu = top->menu();
+    if (menu == nullptr)
+      continue;
+    menu->popup(menus->mapToGlobal(menus->actionGeometry(top).bottomLeft()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    EXPECT_FALSE(menu->actions().isEmpty()) << top->text().toStdString();
+    Shot(menu, QStringLiteral("editor-menu%1").arg(++menu_number).toLatin1().constData());
+    menu->hide();
+  }
 
   // F8 in the document: the chooser, the formula dialog, its message for the missing name,
   // then the name and OK.
