@@ -32,7 +32,9 @@ QMessageBox::Icon IconOf(MsgIcon icon) {
   return QMessageBox::NoIcon;
 }
 
-QMessageBox::StandardButton StandardOf(MsgResult result) {
+}  // namespace
+
+QMessageBox::StandardButton StandardButtonOf(MsgResult result) {
   switch (result) {
     case MsgResult::kOk:
       return QMessageBox::Ok;
@@ -52,8 +54,6 @@ QMessageBox::StandardButton StandardOf(MsgResult result) {
   return QMessageBox::Ok;
 }
 
-}  // namespace
-
 platform::MsgResult ShowQtMessageBox(const platform::MessageBoxRequest& request,
                                      const QString& title, QWidget* parent) {
   QString text = Cp1252::ToQString(request.text);
@@ -68,7 +68,7 @@ platform::MsgResult ShowQtMessageBox(const platform::MessageBoxRequest& request,
   const std::vector<MsgResult> answers = platform::ButtonsOf(request.buttons);
   std::vector<QAbstractButton*> buttons;
   for (const MsgResult answer : answers)
-    buttons.push_back(box.addButton(StandardOf(answer)));
+    buttons.push_back(box.addButton(StandardButtonOf(answer)));
   if (request.default_button >= 0 && static_cast<size_t>(request.default_button) < buttons.size()) {
     auto* button = qobject_cast<QPushButton*>(buttons[static_cast<size_t>(request.default_button)]);
     box.setDefaultButton(button);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMessageBox>
 #include <QString>
 
 #include "platform/forms/message_box.h"
@@ -12,6 +13,9 @@ namespace ve::gui {
 // breaks), the icon, the title and the buttons in order with the default one focused. Esc and
 // the close box give the box's escape answer; a box without one stays until a button is
 // pressed.
+// The Qt button that stands for an answer.
+QMessageBox::StandardButton StandardButtonOf(platform::MsgResult result);
+
 platform::MsgResult ShowQtMessageBox(const platform::MessageBoxRequest& request,
                                      const QString& title, QWidget* parent);
 

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,8 @@ class DialogSizesTest : public ::testing::TestWithParam<int> {
   void SetUp() override {
     runtime_.QtHelpService().SetShowWindow(false);
     environment_.runtime = &runtime_;
-    environment_.language = [this] { return GetParam(); };
+    const std::int32_t language = GetParam();
+    environment_.language = [language] { return language; };
     definitions::DialogRegistry registry;
     definitions::dialogs::RegisterObjectDialogs(registry, environment_);
     definitions::InitTypTabelle(table_, registry);

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "gui/forms/form_window.h"
+#include "gui/forms/qt_message_box.h"
 #include "gui/forms/qt_runtime.h"
 #include "gui/text/cp1252_codec.h"
 #include "platform/forms/keys.h"
@@ -18,26 +19,6 @@ namespace ve::test {
 namespace {
 
 using namespace platform;
-
-QMessageBox::StandardButton StandardOf(MsgResult answer) {
-  switch (answer) {
-    case MsgResult::kOk:
-      return QMessageBox::Ok;
-    case MsgResult::kCancel:
-      return QMessageBox::Cancel;
-    case MsgResult::kAbort:
-      return QMessageBox::Abort;
-    case MsgResult::kRetry:
-      return QMessageBox::Retry;
-    case MsgResult::kIgnore:
-      return QMessageBox::Ignore;
-    case MsgResult::kYes:
-      return QMessageBox::Yes;
-    case MsgResult::kNo:
-      return QMessageBox::No;
-  }
-  return QMessageBox::NoButton;
-}
 
 Qt::Key QtKeyOf(int key) {
   switch (key) {
@@ -76,7 +57,7 @@ class QtHarness final : public FormsRuntimeHarness {
          [this, answer] {
            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
            titles_.push_back(gui::Cp1252::FromQString(box->windowTitle()));
-           QAbstractButton* button = box->button(StandardOf(answer));
+           QAbstractButton* button = box->button(gui::StandardButtonOf(answer));
            ASSERT_NE(button, nullptr);
            button->click();
          });
