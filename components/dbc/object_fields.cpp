@@ -1,131 +1,80 @@
 #include "components/dbc/object_fields.h"
 
 #include <array>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
-#include "definitions/definition_syntax.h"
+#include "definitions/dialogs/dialog_registration.h"
+#include "definitions/dialogs/field_table.h"
+#include "definitions/type_table.h"
 
 namespace ve::components {
 namespace {
 
-using definitions::FieldKind;
+// The database columns of a type's fields in definition order; empty for a field that is not
+// stored. How each field is read (kind, width, range, default) comes from the type's dialog.
+using Columns = std::span<const std::string_view>;
 
-constexpr double kNumberLimit = 9999999999.99999;
+constexpr std::array<std::string_view, 7> kStandard{
+    "Name", "Kommentar", "Schnittstelle", "Adresse", "Anzahl", "Attribut", "Abtastzyklus"};
+constexpr std::array<std::string_view, 8> kScreen{"Name",         "Kommentar", "Schnittstelle",
+                                                  "Adresse",      "Anzahl",    "Attribut",
+                                                  "Abtastzyklus", "Bildname"};
+constexpr std::array<std::string_view, 7> kScan{"Name",   "Kommentar", "Schnittstelle", "Adresse",
+                                                "Anzahl", "Attribut",  "Trigger"};
+constexpr std::array<std::string_view, 6> kRecipeStructure{
+    "Name", "Kommentar", "Schnittstelle", "Adresse", "Anzahl", "Kopierstruktur"};
+constexpr std::array<std::string_view, 24> kMultiplex{
+    "Name",      "Kommentar", "Schnittstelle", "Datenquelle", "Adresse",      "Adresse1",
+    "Adresse2",  "Adresse3",  "Adresse4",      "Adresse5",    "Adresse6",     "Adresse7",
+    "Adresse8",  "Adresse9",  "Adresse10",     "Adresse11",   "Adresse12",    "Adresse13",
+    "Adresse14", "Adresse15", "Anzahl",        "Attribut",    "Abtastzyklus", "Trigger"};
+constexpr std::array<std::string_view, 5> kLinkStructure{"Name", "Kommentar", "Quellstruktur",
+                                                         "Zielstruktur", "Trigger"};
+constexpr std::array<std::string_view, 5> kLinkObject{"Name", "Kommentar", "Quellobjekt",
+                                                      "Zielobjekt", "Trigger"};
 
-constexpr FieldSpec Required(std::string_view column, int width) {
-  return {column, FieldKind::kRequired, width};
-}
-constexpr FieldSpec Quoted(std::string_view column, int width) {
-  return {column, FieldKind::kQuoted, width};
-}
-constexpr FieldSpec Integer(std::string_view column, int width, double min, double max,
-                            std::string_view defaultValue) {
-  return {column, FieldKind::kInteger, width, min, max, defaultValue};
-}
-constexpr FieldSpec Number(std::string_view column) {
-  return {column, FieldKind::kNumber, 8, -kNumberLimit, kNumberLimit, "1"};
-}
+constexpr std::array<std::string_view, 6> kVarDigital{"Name",        "Kommentar", "Struktur",
+                                                      "Datenoffset", "Bitnummer", "Abtastzyklus"};
+constexpr std::array<std::string_view, 8> kVarWord{"Name",        "Kommentar", "Struktur",
+                                                   "Datenoffset", "Anzahl",    "Abtastzyklus",
+                                                   "Umrechnung",  "Abbild"};
+constexpr std::array<std::string_view, 7> kVarLong{
+    "Name", "Kommentar", "Struktur", "Datenoffset", "Anzahl", "Abtastzyklus", "Umrechnung"};
+constexpr std::array<std::string_view, 7> kVarBcd{
+    "Name", "Kommentar", "Struktur", "Datenoffset", "Anzahl", "Abtastzyklus", "Modus"};
+constexpr std::array<std::string_view, 6> kVarText{"Name",        "Kommentar", "Struktur",
+                                                   "Datenoffset", "Laenge",    "Abtastzyklus"};
 
-// Shared fields.
-constexpr FieldSpec kName = Required("Name", 32);
-constexpr FieldSpec kComment = Quoted("Kommentar", 28);
-constexpr FieldSpec kInterface = Integer("Schnittstelle", 1, 0, 7, "0");
-constexpr FieldSpec kAddress = Quoted("Adresse", 98);
-constexpr FieldSpec kQuantity = Integer("Anzahl", 5, 0, 32767, "1");
-constexpr FieldSpec kAttribute = Integer("Attribut", 1, 0, 3, "2");
-constexpr FieldSpec kScanCycle = Integer("Abtastzyklus", 3, 0, 999, "1");
-constexpr FieldSpec kTrigger = Required("Trigger", 32);
-constexpr FieldSpec kStructure = Required("Struktur", 32);
-constexpr FieldSpec kDataOffset = Integer("Datenoffset", 5, 0, 32767, "0");
-constexpr FieldSpec kBitNumber = Integer("Bitnummer", 2, 0, 15, "0");
-constexpr FieldSpec kConversion = Number("Umrechnung");
-constexpr FieldSpec kImage = Integer("Abbild", 1, 0, 4, "0");
-constexpr FieldSpec kMode = Integer("Modus", 1, 0, 2, "0");
-constexpr FieldSpec kLengthInWords = Integer("Laenge", 2, 0, 49, "1");
-constexpr FieldSpec kReserved = Integer({}, 1, 0, 0, "0");
-constexpr FieldSpec kFormulaText = Quoted("Formel", 98);
-constexpr FieldSpec kRecipeTrigger = Quoted({}, 32);
+constexpr std::array<std::string_view, 8> kExtDigital{
+    "Name", "Kommentar", "Schnittstelle", "Adresse", "Bitnummer", {}, "Attribut", "Abtastzyklus"};
+constexpr std::array<std::string_view, 9> kExtWord{"Name",    "Kommentar", "Schnittstelle",
+                                                   "Adresse", "Anzahl",    "Umrechnung",
+                                                   "Abbild",  "Attribut",  "Abtastzyklus"};
+constexpr std::array<std::string_view, 9> kExtLong{"Name",    "Kommentar", "Schnittstelle",
+                                                   "Adresse", "Anzahl",    "Umrechnung",
+                                                   {},        "Attribut",  "Abtastzyklus"};
+constexpr std::array<std::string_view, 9> kExtBcd{"Name",    "Kommentar", "Schnittstelle",
+                                                  "Adresse", "Anzahl",    "Umrechnung",
+                                                  "Modus",   "Attribut",  "Abtastzyklus"};
+constexpr std::array<std::string_view, 8> kExtText{
+    "Name", "Kommentar", "Schnittstelle", "Adresse", "Laenge", {}, "Attribut", "Abtastzyklus"};
 
-constexpr std::array kStandard{kName,     kComment,   kInterface, kAddress,
-                               kQuantity, kAttribute, kScanCycle};
-constexpr std::array kScreen{kName,     kComment,   kInterface, kAddress,
-                             kQuantity, kAttribute, kScanCycle, Required("Bildname", 40)};
-constexpr std::array kScan{kName, kComment, kInterface, kAddress, kQuantity, kAttribute, kTrigger};
-constexpr std::array kRecipeStructure{kName,    kComment,  kInterface,
-                                      kAddress, kQuantity, Quoted("Kopierstruktur", 32)};
-constexpr std::array kMultiplex{
-    kName,
-    kComment,
-    kInterface,
-    Required("Datenquelle", 32),
-    Quoted("Adresse", 98),
-    Quoted("Adresse1", 98),
-    Quoted("Adresse2", 98),
-    Quoted("Adresse3", 98),
-    Quoted("Adresse4", 98),
-    Quoted("Adresse5", 98),
-    Quoted("Adresse6", 98),
-    Quoted("Adresse7", 98),
-    Quoted("Adresse8", 98),
-    Quoted("Adresse9", 98),
-    Quoted("Adresse10", 98),
-    Quoted("Adresse11", 98),
-    Quoted("Adresse12", 98),
-    Quoted("Adresse13", 98),
-    Quoted("Adresse14", 98),
-    Quoted("Adresse15", 98),
-    kQuantity,
-    kAttribute,
-    kScanCycle,
-    kTrigger,
-};
-constexpr std::array kLinkStructure{kName, kComment, Required("Quellstruktur", 32),
-                                    Required("Zielstruktur", 32), kTrigger};
-constexpr std::array kLinkObject{kName, kComment, Required("Quellobjekt", 32),
-                                 Required("Zielobjekt", 32), kTrigger};
-
-constexpr std::array kVarDigital{kName, kComment, kStructure, kDataOffset, kBitNumber, kScanCycle};
-constexpr std::array kVarWord{kName,     kComment,   kStructure,  kDataOffset,
-                              kQuantity, kScanCycle, kConversion, kImage};
-constexpr std::array kVarLong{kName,     kComment,   kStructure, kDataOffset,
-                              kQuantity, kScanCycle, kConversion};
-constexpr std::array kVarBcd{
-    kName, kComment, kStructure, kDataOffset, Integer("Anzahl", 4, 1, 1, "1"), kScanCycle, kMode};
-constexpr std::array kVarText{kName, kComment, kStructure, kDataOffset, kLengthInWords, kScanCycle};
-
-constexpr std::array kExtDigital{kName,      kComment,  kInterface, kAddress,
-                                 kBitNumber, kReserved, kAttribute, kScanCycle};
-constexpr std::array kExtWord{kName,       kComment, kInterface, kAddress,  kQuantity,
-                              kConversion, kImage,   kAttribute, kScanCycle};
-constexpr std::array kExtLong{kName,       kComment,  kInterface, kAddress,  kQuantity,
-                              kConversion, kReserved, kAttribute, kScanCycle};
-constexpr std::array kExtBcd{
-    kName,       kComment, kInterface, kAddress,  Integer("Anzahl", 5, 1, 32767, "1"),
-    kConversion, kMode,    kAttribute, kScanCycle};
-constexpr std::array kExtText{kName,          kComment,  kInterface, kAddress,
-                              kLengthInWords, kReserved, kAttribute, kScanCycle};
-
-constexpr std::array kFormula{kName, kComment, kFormulaText};
-constexpr std::array kCondition{kName, kComment, Quoted("IF", 98), Quoted("THEN", 98),
-                                Quoted("ELSE", 98)};
-constexpr std::array kJump{kName, kComment, kTrigger, Integer("Sprungweite", 5, 0, 32767, "1")};
-constexpr std::array kRecipe{kName,
-                             kComment,
-                             Required("Rezeptname", 32),
-                             Quoted("Beschreibung", 32),
-                             Required("Dateikennung", 2),
-                             Required("Steuerdatei", 12),
-                             kRecipeTrigger,
-                             Integer({}, 2, 0, 31, "0"),
-                             kRecipeTrigger,
-                             Integer({}, 2, 0, 31, "0"),
-                             kRecipeTrigger,
-                             Integer({}, 2, 0, 31, "0"),
-                             kRecipeTrigger,
-                             Integer({}, 2, 0, 31, "0"),
-                             Integer({}, 1, 0, 1, "0")};
+constexpr std::array<std::string_view, 3> kFormula{"Name", "Kommentar", "Formel"};
+constexpr std::array<std::string_view, 5> kCondition{"Name", "Kommentar", "IF", "THEN", "ELSE"};
+constexpr std::array<std::string_view, 4> kJump{"Name", "Kommentar", "Trigger", "Sprungweite"};
+// The triggers, their bit numbers and the automatic load are not stored.
+constexpr std::array<std::string_view, 15> kRecipe{"Name",         "Kommentar",    "Rezeptname",
+                                                   "Beschreibung", "Dateikennung", "Steuerdatei"};
 
 using C = ObjectCategory;
-constexpr std::array<ObjectSpec, 27> kSpecs{{
+struct TypeColumns {
+  std::string_view code;
+  ObjectCategory category;
+  Columns columns;
+};
+constexpr std::array<TypeColumns, 27> kTypes{{
     {"T0", C::kStructure, kStandard},
     {"T2", C::kStructure, kScreen},
     {"T5", C::kStructure, kMultiplex},
@@ -155,6 +104,52 @@ constexpr std::array<ObjectSpec, 27> kSpecs{{
     {"O5", C::kOther, kRecipe},
 }};
 
+std::string_view FormOf(std::string_view code) {
+  for (const definitions::TypeEntry& entry : definitions::TypeEntries()) {
+    if (entry.code == code)
+      return entry.formName;
+  }
+  return {};
+}
+
+// The fields of a type as its dialog reads them, under the type's columns.
+std::vector<FieldSpec> FieldsOf(const TypeColumns& type) {
+  const auto spec = definitions::dialogs::FindDialogSpec(FormOf(type.code));
+  if (!spec)
+    throw std::logic_error("no dialog for object type " + std::string(type.code));
+  const std::vector<definitions::dialogs::FieldRow> rows =
+      definitions::dialogs::DefinitionFields(*spec);
+  if (rows.size() != type.columns.size())
+    throw std::logic_error("columns do not match the fields of object type " +
+                           std::string(type.code));
+  std::vector<FieldSpec> fields;
+  fields.reserve(rows.size());
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    const definitions::dialogs::FieldRow& row = rows[k];
+    fields.push_back(
+        {type.columns[k], row.kind, row.ReadLength(), row.min, row.max, row.readDefault});
+  }
+  return fields;
+}
+
+struct Table {
+  std::vector<std::vector<FieldSpec>> fields;
+  std::vector<ObjectSpec> specs;
+};
+
+const Table& TheTable() {
+  static const Table table = [] {
+    Table t;
+    t.fields.reserve(kTypes.size());
+    for (const TypeColumns& type : kTypes)
+      t.fields.push_back(FieldsOf(type));
+    for (std::size_t k = 0; k < kTypes.size(); ++k)
+      t.specs.push_back({kTypes[k].code, kTypes[k].category, t.fields[k]});
+    return t;
+  }();
+  return table;
+}
+
 char Upper(char c) {
   return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
@@ -162,13 +157,13 @@ char Upper(char c) {
 }  // namespace
 
 std::span<const ObjectSpec> ObjectSpecs() {
-  return kSpecs;
+  return TheTable().specs;
 }
 
 const ObjectSpec* FindObjectSpec(std::string_view code) {
   if (code.size() != 2)
     return nullptr;
-  for (const ObjectSpec& spec : kSpecs) {
+  for (const ObjectSpec& spec : ObjectSpecs()) {
     if (spec.code[0] == Upper(code[0]) && spec.code[1] == Upper(code[1]))
       return &spec;
   }

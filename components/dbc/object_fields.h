@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace ve::components {
@@ -14,14 +15,14 @@ enum class ObjectCategory {
 };
 
 // One field of a definition after its header, in definition order (line breaks are not
-// fields). Kinds and defaults are those of the definition reader.
+// fields). Kind, width, range and default are those the object's dialog reads the field with.
 struct FieldSpec {
   std::string_view column;  // database column; empty for a reserved field that is not stored
   int kind;                 // definitions::FieldKind
   int width;                // longest accepted text of a required or quoted field
   double min = 0;           // range of integer and number fields
   double max = 0;
-  std::string_view defaultValue = {};
+  std::string defaultValue;
 };
 
 struct ObjectSpec {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "compiler_fixture.h"
@@ -123,6 +124,47 @@ TEST(DocumentCompilerTest, EveryTypeOfTheTableHasItsFields) {
     EXPECT_EQ(spec->fields[1].column, "Kommentar");
   }
   EXPECT_EQ(ObjectSpecs().size(), definitions::TypeEntries().size());
+}
+
+// The compiler reads each field as the object's dialog does: a few fields that differ between
+// types, as the dialogs' tables give them.
+TEST(DocumentCompilerTest, FieldsAreReadAsTheDialogsReadThem) {
+  struct Expected {
+    const char* code;
+    std::size_t field;
+    std::string_view column;
+    int kind;
+    int width;
+    double min, max;
+    const char* defaultValue;
+  };
+  using definitions::FieldKind;
+  for (const Expected& e : std::vector<Expected>{
+           {"T0", 2, "Schnittstelle", FieldKind::kInteger, 1, 0, 7, "0"},
+           {"T2", 7, "Bildname", FieldKind::kRequired, 40, 0, 0, ""},
+           {"T5", 19, "Adresse15", FieldKind::kQuoted, 98, 0, 0, ""},
+           {"V5", 4, "Anzahl", FieldKind::kInteger, 4, 1, 1, "1"},
+           {"E5", 4, "Anzahl", FieldKind::kInteger, 5, 1, 32767, "1"},
+           {"E1", 4, "Anzahl", FieldKind::kInteger, 5, 0, 32767, "1"},
+           {"E0", 5, "", FieldKind::kInteger, 1, 0, 0, "0"},
+           {"V6", 4, "Laenge", FieldKind::kInteger, 2, 0, 49, "1"},
+           {"V9", 6, "Umrechnung", FieldKind::kNumber, 8, -9999999999.99999, 9999999999.99999, "1"},
+           {"I2", 3, "Sprungweite", FieldKind::kInteger, 5, 0, 32767, "1"},
+           {"O5", 5, "Steuerdatei", FieldKind::kRequired, 12, 0, 0, ""},
+           {"O5", 7, "", FieldKind::kInteger, 2, 0, 31, "0"},
+           {"O5", 14, "", FieldKind::kInteger, 1, 0, 1, "0"},
+       }) {
+    const ObjectSpec* spec = FindObjectSpec(e.code);
+    ASSERT_NE(spec, nullptr) << e.code;
+    ASSERT_LT(e.field, spec->fields.size()) << e.code;
+    const FieldSpec& f = spec->fields[e.field];
+    EXPECT_EQ(f.column, e.column) << e.code << " " << e.field;
+    EXPECT_EQ(f.kind, e.kind) << e.code << " " << e.field;
+    EXPECT_EQ(f.width, e.width) << e.code << " " << e.field;
+    EXPECT_EQ(f.min, e.min) << e.code << " " << e.field;
+    EXPECT_EQ(f.max, e.max) << e.code << " " << e.field;
+    EXPECT_EQ(f.defaultValue, e.defaultValue) << e.code << " " << e.field;
+  }
 }
 
 TEST(DocumentCompilerTest, ReadyCountsByKindAndProgressRisesToHundred) {

@@ -1,7 +1,10 @@
 #include "definitions/dialogs/dialog_registration.h"
 
+#include <array>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "definitions/dialogs/coupling_dialogs.h"
@@ -24,34 +27,53 @@ void RegisterSpec(DialogRegistry& registry, std::string formName, std::function<
                     });
 }
 
+struct NamedSpec {
+  std::string_view formName;
+  DialogSpec (*spec)();
+};
+
+// Every object dialog that is built, by form name.
+constexpr std::array kDialogSpecs{
+    NamedSpec{"FDOTrbStandard", StandardStructureDialog},
+    NamedSpec{"FDOTrbBild", ScreenStructureDialog},
+    NamedSpec{"FDOTrbMultiplex", MultiplexStructureDialog},
+    NamedSpec{"FDOTrbAbtast", ScanStructureDialog},
+    NamedSpec{"FDOTrbRezept", RecipeStructureDialog},
+    NamedSpec{"FDOVarDigital", StructureDigitalDialog},
+    NamedSpec{"FDOVarWort", StructureWordDialog},
+    NamedSpec{"FDOVarLangwort", StructureLongWordDialog},
+    NamedSpec{"FDOVarGleitkomma", StructureFloatDialog},
+    NamedSpec{"FDOVarBCD", StructureBcdDialog},
+    NamedSpec{"FDOVarText", StructureTextDialog},
+    NamedSpec{"FDOExtDigital", DirectDigitalDialog},
+    NamedSpec{"FDOExtWort", DirectWordDialog},
+    NamedSpec{"FDOExtLangwort", DirectLongWordDialog},
+    NamedSpec{"FDOExtGleitkomma", DirectFloatDialog},
+    NamedSpec{"FDOExtBCD", DirectBcdDialog},
+    NamedSpec{"FDOExtText", DirectTextDialog},
+    NamedSpec{"FDOForAllgemein", FormulaDialog},
+    NamedSpec{"FDOForBedingung", ConditionDialog},
+    NamedSpec{"FDOForSprungobjekt", JumpDialog},
+    NamedSpec{"FDOTrbKoppel", CouplingStructureDialog},
+    NamedSpec{"FDOVarKoppelobjekt", CouplingObjectDialog},
+    NamedSpec{"FDODivRezept", RecipeDialog},
+};
+
 }  // namespace
 
 void RegisterObjectDialogs(DialogRegistry& registry, const DialogEnvironment& environment) {
   if (environment.runtime == nullptr)
     return;
-  RegisterSpec(registry, "FDOTrbStandard", StandardStructureDialog, environment);
-  RegisterSpec(registry, "FDOTrbBild", ScreenStructureDialog, environment);
-  RegisterSpec(registry, "FDOTrbMultiplex", MultiplexStructureDialog, environment);
-  RegisterSpec(registry, "FDOTrbAbtast", ScanStructureDialog, environment);
-  RegisterSpec(registry, "FDOTrbRezept", RecipeStructureDialog, environment);
-  RegisterSpec(registry, "FDOVarDigital", StructureDigitalDialog, environment);
-  RegisterSpec(registry, "FDOVarWort", StructureWordDialog, environment);
-  RegisterSpec(registry, "FDOVarLangwort", StructureLongWordDialog, environment);
-  RegisterSpec(registry, "FDOVarGleitkomma", StructureFloatDialog, environment);
-  RegisterSpec(registry, "FDOVarBCD", StructureBcdDialog, environment);
-  RegisterSpec(registry, "FDOVarText", StructureTextDialog, environment);
-  RegisterSpec(registry, "FDOExtDigital", DirectDigitalDialog, environment);
-  RegisterSpec(registry, "FDOExtWort", DirectWordDialog, environment);
-  RegisterSpec(registry, "FDOExtLangwort", DirectLongWordDialog, environment);
-  RegisterSpec(registry, "FDOExtGleitkomma", DirectFloatDialog, environment);
-  RegisterSpec(registry, "FDOExtBCD", DirectBcdDialog, environment);
-  RegisterSpec(registry, "FDOExtText", DirectTextDialog, environment);
-  RegisterSpec(registry, "FDOForAllgemein", FormulaDialog, environment);
-  RegisterSpec(registry, "FDOForBedingung", ConditionDialog, environment);
-  RegisterSpec(registry, "FDOForSprungobjekt", JumpDialog, environment);
-  RegisterSpec(registry, "FDOTrbKoppel", CouplingStructureDialog, environment);
-  RegisterSpec(registry, "FDOVarKoppelobjekt", CouplingObjectDialog, environment);
-  RegisterSpec(registry, "FDODivRezept", RecipeDialog, environment);
+  for (const NamedSpec& named : kDialogSpecs)
+    RegisterSpec(registry, std::string(named.formName), named.spec, environment);
+}
+
+std::optional<DialogSpec> FindDialogSpec(std::string_view formName) {
+  for (const NamedSpec& named : kDialogSpecs) {
+    if (named.formName == formName)
+      return named.spec();
+  }
+  return std::nullopt;
 }
 
 std::unique_ptr<ObjectDialog> CreateNewObjectChooser(const TypeTable& table,

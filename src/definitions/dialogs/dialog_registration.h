@@ -1,8 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "definitions/dialogs/dialog_environment.h"
+#include "definitions/dialogs/field_table.h"
 #include "definitions/object_dialog.h"
 #include "definitions/type_table.h"
 
@@ -13,6 +16,11 @@ namespace ve::definitions::dialogs {
 // environment is copied into every dialog, so what its functions refer to must outlive the
 // type table. Without a runtime in the environment nothing is registered.
 void RegisterObjectDialogs(DialogRegistry& registry, const DialogEnvironment& environment);
+
+// The field table of the object dialog with that form name (as the type table names it); none
+// for a form that is not built. The rows need no runtime, so the database compiler reads its
+// fields' widths, ranges and defaults from the same tables as the dialogs.
+std::optional<DialogSpec> FindDialogSpec(std::string_view formName);
 
 // The new-object chooser FDOneu over a filled type table (which must outlive it). Hand it to
 // ZeigeObjektDialog as ObjectDialogHost::chooser and show it for the insert command.

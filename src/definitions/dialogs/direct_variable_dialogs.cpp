@@ -41,20 +41,15 @@ FieldRow AttributeRow() {
   return Combo(6, 1, 2, "2", 0, 3).Label(1108).Help(3007).Items(3430, 4);
 }
 
-// The fields frame in screen order, with the unsigned check box at the right of Anzahl and its
-// note below it.
-std::vector<platform::LayoutItem> WithUnsignedBesideCount(const ObjectDialogForm& form,
-                                                          const std::vector<ControlRef>& order) {
-  return FieldsColumn(
-      form, order, {kCount},
-      platform::Column({platform::Ctl(kUnsignedBox), platform::Ctl(kUnsignedNote)}));
-}
-
-void UnsignedBesideCount(DialogSpec& spec, const UnsignedChoice& choice) {
-  AddUnsignedChoice(spec, choice);
-  spec.hooks.fieldsLayout = [order = spec.screenOrder](const ObjectDialogForm& form) {
-    return WithUnsignedBesideCount(form, order);
-  };
+// Long-word and floating-point variables have the same fields.
+DialogSpec TwoWordDialog() {
+  DialogSpec spec;
+  spec.head = Head::kB;
+  spec.rows = {AddressRow(),  CountRow(9, 5, 0, 32767), ConversionRow(10),
+               ReservedRow(), AttributeRow(),           ScanCycleRow(7)};
+  spec.screenOrder = {kName,  kInterface, kAddress,    kAttribute,
+                      kCount, kScanCycle, kConversion, kComment};
+  return spec;
 }
 
 }  // namespace
@@ -87,37 +82,30 @@ DialogSpec DirectWordDialog() {
                RepresentationRow(), AttributeRow(),           ScanCycleRow(7)};
   spec.screenOrder = {kName,  kInterface, kAddress,    {"cboDO", 8}, kAttribute,
                       kCount, kScanCycle, kConversion, kComment};
-  UnsignedBesideCount(spec, {.signedCode = "E1",
-                             .unsignedCode = "E8",
-                             .noteId = 1157,
-                             .enableOnLoad = true,
-                             .tabAfter = {}});
+  AddUnsignedChoiceBeside(spec,
+                          {.signedCode = "E1",
+                           .unsignedCode = "E8",
+                           .noteId = 1157,
+                           .enableOnLoad = true,
+                           .tabAfter = {}},
+                          kCount);
   return spec;
 }
 
 DialogSpec DirectLongWordDialog() {
-  DialogSpec spec;
-  spec.head = Head::kB;
-  spec.rows = {AddressRow(),  CountRow(9, 5, 0, 32767), ConversionRow(10),
-               ReservedRow(), AttributeRow(),           ScanCycleRow(7)};
-  spec.screenOrder = {kName,  kInterface, kAddress,    kAttribute,
-                      kCount, kScanCycle, kConversion, kComment};
-  UnsignedBesideCount(spec, {.signedCode = "E3",
-                             .unsignedCode = "E9",
-                             .noteId = 1158,
-                             .enableOnLoad = true,
-                             .tabAfter = {}});
+  DialogSpec spec = TwoWordDialog();
+  AddUnsignedChoiceBeside(spec,
+                          {.signedCode = "E3",
+                           .unsignedCode = "E9",
+                           .noteId = 1158,
+                           .enableOnLoad = true,
+                           .tabAfter = {}},
+                          kCount);
   return spec;
 }
 
 DialogSpec DirectFloatDialog() {
-  DialogSpec spec;
-  spec.head = Head::kB;
-  spec.rows = {AddressRow(),  CountRow(9, 5, 0, 32767), ConversionRow(10),
-               ReservedRow(), AttributeRow(),           ScanCycleRow(7)};
-  spec.screenOrder = {kName,  kInterface, kAddress,    kAttribute,
-                      kCount, kScanCycle, kConversion, kComment};
-  return spec;
+  return TwoWordDialog();
 }
 
 DialogSpec DirectBcdDialog() {

@@ -85,4 +85,13 @@ std::vector<FieldRow> HeadRows(Head head) {
   return rows;
 }
 
+std::vector<FieldRow> DefinitionFields(const DialogSpec& spec) {
+  std::vector<FieldRow> fields = HeadRows(spec.head);
+  for (const FieldRow& row : spec.rows) {
+    if (row.row != RowKind::kLineBreak)
+      fields.push_back(row);
+  }
+  return fields;
+}
+
 }  // namespace ve::definitions::dialogs

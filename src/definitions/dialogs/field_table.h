@@ -178,4 +178,8 @@ struct DialogSpec {
   DialogHooks hooks;
 };
 
+// The fields of the dialog's definition in definition order: the head and the table's rows
+// without line breaks (a literal row stands for the token the reader skips in its place).
+std::vector<FieldRow> DefinitionFields(const DialogSpec& spec);
+
 }  // namespace ve::definitions::dialogs

@@ -14,6 +14,7 @@ const ControlRef kName{"txtDO", 1};
 const ControlRef kComment{"txtDO", 2};
 const ControlRef kStructure{"txtDO", 3};
 const ControlRef kOffset{"txtDO", 4};
+const ControlRef kCount{"txtDO", 7};
 
 constexpr int kOffsetBox = 4;
 
@@ -32,18 +33,19 @@ FieldRow HiddenScanCycle() {
   return ScanCycleRow(6).Hidden();
 }
 
-// The fields frame in screen order, with the unsigned check box and its note at the right of
-// Anzahl.
-std::vector<platform::LayoutItem> WithUnsignedBesideCount(const ObjectDialogForm& form,
-                                                          const std::vector<ControlRef>& order) {
-  return FieldsColumn(
-      form, order, {{"txtDO", 7}},
-      platform::Column({platform::Ctl(kUnsignedBox), platform::Ctl(kUnsignedNote)}));
-}
-
 // Insert moves on by the words the variable takes.
 void CountUpBy(DialogSpec& spec, int words) {
   spec.hooks.countUp = [words](ObjectDialogForm& form) { AddToBox(form, kOffsetBox, words); };
+}
+
+// Long-word and floating-point variables have the same fields and take two words each.
+DialogSpec TwoWordDialog() {
+  DialogSpec spec;
+  spec.rows = {StructureRow(), DataOffsetRow(), CountRow(7, 5, 0, 32767), HiddenScanCycle(),
+               ConversionRow(5)};
+  spec.screenOrder = {kName, kStructure, kOffset, kCount, {"txtDO", 5}, kComment};
+  CountUpBy(spec, 2);
+  return spec;
 }
 
 }  // namespace
@@ -80,13 +82,14 @@ DialogSpec StructureWordDialog() {
   DialogSpec spec;
   spec.rows = {StructureRow(),    DataOffsetRow(),  CountRow(7, 5, 0, 32767),
                HiddenScanCycle(), ConversionRow(5), RepresentationRow()};
-  spec.screenOrder = {kName,        kStructure,   kOffset, {"cboDO", 8},
-                      {"txtDO", 7}, {"txtDO", 5}, kComment};
-  AddUnsignedChoice(spec, {.signedCode = "V1",
+  spec.screenOrder = {kName, kStructure, kOffset, {"cboDO", 8}, kCount, {"txtDO", 5}, kComment};
+  AddUnsignedChoiceBeside(spec,
+                          {.signedCode = "V1",
                            .unsignedCode = "V8",
                            .noteId = 1157,
                            .enableOnLoad = false,
-                           .tabAfter = kComment});
+                           .tabAfter = kComment},
+                          kCount);
   spec.hooks.countUp = [](ObjectDialogForm& form) {
     // Whole word: the next word. Low byte: the high byte of the same word. High byte: the low
     // byte of the next word. The signedness of a byte stays.
@@ -108,36 +111,23 @@ DialogSpec StructureWordDialog() {
         break;
     }
   };
-  spec.hooks.fieldsLayout = [order = spec.screenOrder](const ObjectDialogForm& form) {
-    return WithUnsignedBesideCount(form, order);
-  };
   return spec;
 }
 
 DialogSpec StructureLongWordDialog() {
-  DialogSpec spec;
-  spec.rows = {StructureRow(), DataOffsetRow(), CountRow(7, 5, 0, 32767), HiddenScanCycle(),
-               ConversionRow(5)};
-  spec.screenOrder = {kName, kStructure, kOffset, {"txtDO", 7}, {"txtDO", 5}, kComment};
-  AddUnsignedChoice(spec, {.signedCode = "V3",
+  DialogSpec spec = TwoWordDialog();
+  AddUnsignedChoiceBeside(spec,
+                          {.signedCode = "V3",
                            .unsignedCode = "V9",
                            .noteId = 1158,
                            .enableOnLoad = false,
-                           .tabAfter = {}});
-  CountUpBy(spec, 2);
-  spec.hooks.fieldsLayout = [order = spec.screenOrder](const ObjectDialogForm& form) {
-    return WithUnsignedBesideCount(form, order);
-  };
+                           .tabAfter = {}},
+                          kCount);
   return spec;
 }
 
 DialogSpec StructureFloatDialog() {
-  DialogSpec spec;
-  spec.rows = {StructureRow(), DataOffsetRow(), CountRow(7, 5, 0, 32767), HiddenScanCycle(),
-               ConversionRow(5)};
-  spec.screenOrder = {kName, kStructure, kOffset, {"txtDO", 7}, {"txtDO", 5}, kComment};
-  CountUpBy(spec, 2);
-  return spec;
+  return TwoWordDialog();
 }
 
 DialogSpec StructureBcdDialog() {

@@ -58,6 +58,16 @@ void AddUnsignedChoice(DialogSpec& spec, const UnsignedChoice& choice) {
   };
 }
 
+void AddUnsignedChoiceBeside(DialogSpec& spec, const UnsignedChoice& choice,
+                             const ControlRef& count) {
+  AddUnsignedChoice(spec, choice);
+  spec.hooks.fieldsLayout = [order = spec.screenOrder, count](const ObjectDialogForm& form) {
+    return FieldsColumn(
+        form, order, {count},
+        platform::Column({platform::Ctl(kUnsignedBox), platform::Ctl(kUnsignedNote)}));
+  };
+}
+
 void AddCountUpFrame(ObjectDialogForm& form, const std::vector<CountUpBox>& boxes,
                      const ControlRef& tabAfter) {
   auto& frame = form.Add<platform::Frame>(kCountUpFrame.name, kCountUpFrame.index,

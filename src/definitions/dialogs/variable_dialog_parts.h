@@ -30,6 +30,10 @@ struct UnsignedChoice {
 
 // Sets the build, beforeRead and typeCode hooks of the dialog description for the choice.
 void AddUnsignedChoice(DialogSpec& spec, const UnsignedChoice& choice);
+// The same, and a fields layout in the spec's screen order (set it first) with the check box and
+// its note below it at the right of the count box `count`.
+void AddUnsignedChoiceBeside(DialogSpec& spec, const UnsignedChoice& choice,
+                             const platform::ControlRef& count);
 
 // The names of the unsigned check box and its note.
 inline const platform::ControlRef kUnsignedBox{"chkDO"};
