@@ -43,10 +43,7 @@ QFont ScreenFont(const platform::Font& font) {
 }  // namespace
 
 QtTextControl::QtTextControl(platform::Clipboard& clipboard, QWidget* parent)
-    : model_(clipboard),
-      view_(new TextView(parent)),
-      printer_(std::make_unique<QtPrintSink>()),
-      clipboard_(clipboard) {
+    : model_(clipboard), view_(new TextView(parent)), printer_(std::make_unique<QtPrintSink>()) {
   model_.SetPrintSink(printer_.get());
   model_.SetPrintDialogHandler([this] { return printer_->ShowDialog(view_); });
   model_.events.DblClick = [this] {
@@ -105,10 +102,7 @@ void QtTextControl::PositionOf(size_t pos, int& column, int32_t& line) const {
 }
 
 void QtTextControl::PlaceCaret(size_t pos) {
-  int column = 0;
-  int32_t line = 0;
-  PositionOf(pos, column, line);
-  model_.SetCaretPos(column, line);
+  model_.SetSelection(pos, pos);
 }
 
 size_t QtTextControl::ModelAnchor() const {
@@ -180,8 +174,8 @@ void QtTextControl::ShowLines(size_t first, size_t old_last, size_t new_last) {
 void QtTextControl::ShowSelection() {
   if (!InBody())
     return;
-  const size_t anchor = HasUserSelection() ? user_selection_->anchor : ModelAnchor();
-  const size_t caret = HasUserSelection() ? user_selection_->caret : ModelCaret();
+  const size_t anchor = ModelAnchor();
+  const size_t caret = ModelCaret();
   ++syncing_;
   QTextCursor cursor = view_->textCursor();
   cursor.setPosition(WidgetPosition(anchor));
@@ -210,7 +204,6 @@ void QtTextControl::EditSelection(EditFn edit) {
 }
 
 void QtTextControl::ReplaceRange(size_t begin, size_t end, const std::string& bytes, bool show) {
-  user_selection_.reset();
   const TextBuffer& buffer = model_.Buffer();
   const size_t first = buffer.LineOf(begin);
   const size_t last = buffer.LineOf(end);
@@ -255,7 +248,6 @@ void QtTextControl::OnContentsChange(int position, int removed, int added) {
   const std::string bytes = DisplayToBytes(cursor.selectedText());
   if (buffer.Substr(begin, end - begin) == bytes)
     return;
-  user_selection_.reset();
   if (end == begin) {
     PlaceCaret(begin);
     model_.ReplaceSel(bytes, 0);
@@ -272,12 +264,7 @@ void QtTextControl::OnCursorMoved() {
   const QTextCursor cursor = view_->textCursor();
   const size_t anchor = BytePosition(cursor.anchor());
   const size_t caret = BytePosition(cursor.position());
-  PlaceCaret(caret);
-  if (anchor == caret) {
-    user_selection_.reset();
-  } else {
-    user_selection_ = UserSelection{anchor, caret};
-  }
+  model_.SetSelection(anchor, caret);
 }
 
 void QtTextControl::OnDoubleClick(QPoint point) {
@@ -287,7 +274,6 @@ void QtTextControl::OnDoubleClick(QPoint point) {
   int column = 0;
   int32_t line = 0;
   PositionOf(pos, column, line);
-  user_selection_.reset();
   model_.UserDoubleClick(column, line);
   ShowSelection();
 }
@@ -295,7 +281,6 @@ void QtTextControl::OnDoubleClick(QPoint point) {
 // --- Document ---
 
 void QtTextControl::ResetDoc() {
-  user_selection_.reset();
   model_.ResetDoc();
   ShowWholeText();
   ShowSelection();
@@ -304,7 +289,6 @@ void QtTextControl::ResetDoc() {
 platform::LoadResult QtTextControl::LoadDoc(const std::string& path, int format) {
   const platform::LoadResult result = model_.LoadDoc(path, format);
   if (result == platform::LoadResult::kLoaded) {
-    user_selection_.reset();
     ShowWholeText();
     ShowSelection();
   }
@@ -316,7 +300,6 @@ bool QtTextControl::SaveDoc(const std::string& path, int format) {
 }
 
 void QtTextControl::SetText(const std::string& text) {
-  user_selection_.reset();
   model_.SetText(text);
   ShowWholeText();
   ShowSelection();
@@ -325,119 +308,61 @@ void QtTextControl::SetText(const std::string& text) {
 // --- Editing ---
 
 void QtTextControl::Cut() {
-  if (HasUserSelection()) {
-    const UserSelection sel = *user_selection_;
-    clipboard_.SetText(model_.Buffer().Substr(sel.Begin(), sel.End() - sel.Begin()));
-    ReplaceRange(sel.Begin(), sel.End(), {}, true);
-    return;
-  }
   EditSelection([this] { model_.Cut(); });
 }
 
 void QtTextControl::Copy() {
-  if (HasUserSelection()) {
-    const UserSelection sel = *user_selection_;
-    clipboard_.SetText(model_.Buffer().Substr(sel.Begin(), sel.End() - sel.Begin()));
-    return;
-  }
   model_.Copy();
 }
 
 void QtTextControl::Paste() {
-  if (HasUserSelection()) {
-    if (const auto text = clipboard_.GetText()) {
-      ReplaceRange(user_selection_->Begin(), user_selection_->End(), *text, true);
-    }
-    return;
-  }
   EditSelection([this] { model_.Paste(); });
 }
 
 void QtTextControl::SelectAll() {
-  user_selection_.reset();
   model_.SelectAll();
   ShowSelection();
 }
 
 void QtTextControl::DeleteSel() {
-  if (HasUserSelection()) {
-    ReplaceRange(user_selection_->Begin(), user_selection_->End(), {}, true);
-    return;
-  }
   EditSelection([this] { model_.DeleteSel(); });
 }
 
 bool QtTextControl::ReplaceSel(const std::string& text, int length) {
-  if (HasUserSelection()) {
-    const std::string bytes =
-        length <= 0 ? text : text.substr(0, std::min(text.size(), static_cast<size_t>(length)));
-    ReplaceRange(user_selection_->Begin(), user_selection_->End(), bytes, true);
-    return true;
-  }
   bool result = false;
   EditSelection([&] { result = model_.ReplaceSel(text, length); });
   return result;
 }
 
 bool QtTextControl::GetSelectedText(std::string& text) const {
-  if (HasUserSelection()) {
-    text = model_.Buffer().Substr(user_selection_->Begin(),
-                                  user_selection_->End() - user_selection_->Begin());
-    return true;
-  }
   return model_.GetSelectedText(text);
 }
 
 // --- Caret and selection ---
 
 void QtTextControl::GetCaretPos(int& column, int32_t& line) const {
-  if (HasUserSelection()) {
-    PositionOf(user_selection_->caret, column, line);
-    return;
-  }
   model_.GetCaretPos(column, line);
 }
 
 void QtTextControl::GetSelAnchor(int& column, int32_t& line) const {
-  if (HasUserSelection()) {
-    PositionOf(user_selection_->anchor, column, line);
-    return;
-  }
   model_.GetSelAnchor(column, line);
 }
 
 bool QtTextControl::GetSelStart(int& column, int32_t& line) const {
-  if (HasUserSelection()) {
-    PositionOf(user_selection_->Begin(), column, line);
-    return true;
-  }
   return model_.GetSelStart(column, line);
 }
 
 void QtTextControl::SetCaretPos(int column, int32_t line) {
-  if (InBody())
-    user_selection_.reset();
   model_.SetCaretPos(column, line);
   ShowSelection();
 }
 
 void QtTextControl::SelectLines(int column, int32_t lines) {
-  if (HasUserSelection()) {
-    PlaceCaret(user_selection_->caret);
-    user_selection_.reset();
-  }
   model_.SelectLines(column, lines);
   ShowSelection();
 }
 
 int QtTextControl::GetLineText(int request, int count, std::string& buffer) const {
-  if (HasUserSelection()) {
-    const TextBuffer& text = model_.Buffer();
-    const size_t line = text.LineOf(user_selection_->caret);
-    const size_t length = std::min(text.LineLength(line), static_cast<size_t>(std::max(count, 0)));
-    buffer = text.Substr(text.LineStart(line), length);
-    return static_cast<int>(length);
-  }
   return model_.GetLineText(request, count, buffer);
 }
 
@@ -451,27 +376,18 @@ void QtTextControl::SetRedraw(bool redraw, bool repaint, bool show_caret) {
 // --- Search ---
 
 template <typename SearchFn>
-int QtTextControl::RunSearch(int options, SearchFn search) {
-  std::optional<UserSelection> saved;
-  if (HasUserSelection()) {
-    saved = user_selection_;
-    PlaceCaret((options & platform::kSearchUp) != 0 ? saved->Begin() : saved->caret);
-    user_selection_.reset();
-  }
+int QtTextControl::RunSearch(SearchFn search) {
   const int found = search();
-  if (found == 0 && saved)
-    user_selection_ = saved;
   ShowSelection();
   return found;
 }
 
 int QtTextControl::Search(int options, const std::string& text, bool wrap) {
-  last_search_options_ = options;
-  return RunSearch(options, [&] { return model_.Search(options, text, wrap); });
+  return RunSearch([&] { return model_.Search(options, text, wrap); });
 }
 
 int QtTextControl::SearchContinue(bool wrap) {
-  return RunSearch(last_search_options_, [&] { return model_.SearchContinue(wrap); });
+  return RunSearch([&] { return model_.SearchContinue(wrap); });
 }
 
 // --- Printing and properties ---

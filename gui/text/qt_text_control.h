@@ -3,7 +3,6 @@
 #include <QPointer>
 #include <cstddef>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "gui/text/text_view.h"
@@ -102,15 +101,7 @@ class QtTextControl final : public platform::TextControl {
   int32_t GetLineCount() const override { return model_.GetLineCount(); }
 
  private:
-  // A selection of the user's that the model does not hold: byte offsets in the body.
-  struct UserSelection {
-    size_t anchor = 0;
-    size_t caret = 0;
-    size_t Begin() const { return std::min(anchor, caret); }
-    size_t End() const { return std::max(anchor, caret); }
-  };
   bool InBody() const { return model_.GetEditPart() == platform::kEditPartBody; }
-  bool HasUserSelection() const { return user_selection_.has_value() && InBody(); }
   // Collapses the model's selection at a byte offset of the current part.
   void PlaceCaret(size_t pos);
   void PositionOf(size_t pos, int& column, int32_t& line) const;
@@ -120,7 +111,7 @@ class QtTextControl final : public platform::TextControl {
   size_t ModelAnchor() const;
   size_t ModelCaret() const;
   template <typename SearchFn>
-  int RunSearch(int options, SearchFn search);
+  int RunSearch(SearchFn search);
   // Runs an edit of the model's current selection and shows its result.
   template <typename EditFn>
   void EditSelection(EditFn edit);
@@ -139,9 +130,6 @@ class QtTextControl final : public platform::TextControl {
   platform::BufferTextControl model_;
   QPointer<TextView> view_;
   std::unique_ptr<QtPrintSink> printer_;
-  platform::Clipboard& clipboard_;
-  std::optional<UserSelection> user_selection_;
-  int last_search_options_ = 0;
   int syncing_ = 0;
 };
 

@@ -232,6 +232,12 @@ void BufferTextControl::SetCaretPos(int column, int32_t line) {
   part.caret = part.anchor = PositionOf(part, column, line);
 }
 
+void BufferTextControl::SetSelection(size_t anchor, size_t caret) {
+  Part& part = Current();
+  part.anchor = std::min(anchor, part.text.size());
+  part.caret = std::min(caret, part.text.size());
+}
+
 void BufferTextControl::SelectLines(int columns, int32_t lines) {
   Part& part = Current();
   const TextBuffer& text = part.text;

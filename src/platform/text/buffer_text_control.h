@@ -79,6 +79,9 @@ class BufferTextControl final : public TextControl {
   void SetPrintSink(PrintSink* sink) { sink_ = sink; }
   // Answers PrintDialog; without one, PrintDialog is true when a sink is set.
   void SetPrintDialogHandler(std::function<bool()> handler) { print_dialog_ = std::move(handler); }
+  // Selects the current part's bytes between anchor and caret (byte offsets, kept inside the
+  // part), as a mouse selection of the user does; the caret stands at caret.
+  void SetSelection(size_t anchor, size_t caret);
   // A double-click of the user: the caret goes to (column, line), the word there is selected
   // and DblClick is raised.
   void UserDoubleClick(int column, int32_t line);
