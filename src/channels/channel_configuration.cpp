@@ -26,7 +26,7 @@ void ShowExclamation(shell::AddInContext& ctx, int message) {
 }  // namespace
 
 void ConfigureDriverChannel(shell::AddInContext& ctx, int n) {
-  SystemProgramStarter starter;
+  platform::SystemProgramStarter starter;
   ConfigureDriverChannelWith(ctx, n, starter);
 }
 

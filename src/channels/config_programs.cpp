@@ -38,16 +38,6 @@ void ShowExclamation(shell::AddInContext& ctx, const std::string& text,
   }
 }
 
-void WaitForProgram(shell::AddInContext& ctx, ChildProcess& program) {
-  bool ended = false;
-  do {
-    ended = program.WaitFor(kProgramWaitStep);
-    if (ctx.runtime != nullptr) {
-      ctx.runtime->DoEvents();
-    }
-  } while (!ended);
-}
-
 }  // namespace
 
 DriverProgramCall DriverProgramCallOf(platform::Tools& tools, std::string_view identifier,
@@ -80,7 +70,8 @@ std::string ActiveChannelIdentifier(shell::AddInContext& ctx, int n) {
   return identifier;
 }
 
-void ConfigureDriverChannelWith(shell::AddInContext& ctx, int n, ProgramStarter& starter) {
+void ConfigureDriverChannelWith(shell::AddInContext& ctx, int n,
+                                platform::ProgramStarter& starter) {
   const std::string identifier = ActiveChannelIdentifier(ctx, n);
   if (identifier.empty()) {
     return;
@@ -90,14 +81,18 @@ void ConfigureDriverChannelWith(shell::AddInContext& ctx, int n, ProgramStarter&
   if (tools != nullptr) {
     call = DriverProgramCallOf(*tools, identifier, ctx.gsProjektName, n);
   }
-  std::unique_ptr<ChildProcess> program =
+  std::unique_ptr<platform::ChildProcess> program =
       call.program.empty() ? nullptr : starter.Start(ArgumentsOf(call));
   if (!program) {
     ShowExclamation(ctx, shell::GetText(ctx.gLCID, kDriverNotConfigurable, identifier),
                     shell::GetText(ctx.gLCID, kMessageTitle, kDriverNotConfigurable));
     return;
   }
-  WaitForProgram(ctx, *program);
+  platform::WaitUntilEnded(*program, kProgramWaitStep, [&ctx] {
+    if (ctx.runtime != nullptr) {
+      ctx.runtime->DoEvents();
+    }
+  });
 }
 
 OpcServerAddress OpcServerAddressOf(std::string_view identifier) {

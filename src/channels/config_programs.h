@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "channels/config_programs_process.h"
+#include "platform/host/process_runner.h"
 
 namespace ve::platform {
 class Tools;
@@ -59,7 +59,7 @@ std::vector<std::string> ArgumentsOf(const DriverProgramCall& call);
 std::string ActiveChannelIdentifier(shell::AddInContext& ctx, int n);
 
 // ConfigureDriverChannel with the programs started by `starter`.
-void ConfigureDriverChannelWith(shell::AddInContext& ctx, int n, ProgramStarter& starter);
+void ConfigureDriverChannelWith(shell::AddInContext& ctx, int n, platform::ProgramStarter& starter);
 
 // The computer and the server of an OPC channel identifier: "<PC7>Vendor.Server.3" gives PC7 and
 // Vendor.Server.3 (the version stays); without ">" the computer is empty.

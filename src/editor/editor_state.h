@@ -11,12 +11,9 @@ namespace ve::platform {
 class Clipboard;
 class Form;
 class HostTools2;
+class ProgramStarter;
 class TextControl;
 }  // namespace ve::platform
-
-namespace ve::channels {
-class ProgramStarter;
-}  // namespace ve::channels
 
 namespace ve::editor {
 
@@ -67,7 +64,7 @@ struct EditorState {
   std::function<std::unique_ptr<platform::TextControl>(platform::Clipboard&)> MakeTextControl;
 
   // Starts the programs the editor runs (the OPC item browser); unset: the system's processes.
-  std::shared_ptr<channels::ProgramStarter> programStarter;
+  std::shared_ptr<platform::ProgramStarter> programStarter;
 };
 
 }  // namespace ve::editor

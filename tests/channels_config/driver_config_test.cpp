@@ -19,6 +19,8 @@ namespace ve::channels::test {
 namespace {
 
 using namespace std::chrono_literals;
+using platform::ChildProcess;
+using platform::ProgramStarter;
 
 // A program that ends after a number of waits ran into their time limit.
 class ScriptedProcess final : public ChildProcess {

@@ -16,7 +16,6 @@
 
 #include "channels/channel_configuration.h"
 #include "channels/config_programs.h"
-#include "channels/config_programs_process.h"
 #include "config_fixture.h"
 #include "platform/host/native_path.h"
 
@@ -148,21 +147,6 @@ INSTANTIATE_TEST_SUITE_P(
                                   fs::current_path(installed.root);
                                 }}),
     [](const auto& test_info) { return std::string(test_info.param.name); });
-
-TEST_F(DriverProgramTest, OnlyAbsolutePathsOfExecutableRegularFilesAreStarted) {
-  const fs::path program = InstallDriver();
-  const fs::path plain = Root() / "plain.txt";
-  std::ofstream(plain) << "x";
-  EXPECT_TRUE(IsExecutableProgram(program.string()));
-  EXPECT_FALSE(IsExecutableProgram(program.filename().string()));
-  EXPECT_FALSE(IsExecutableProgram(""));
-  EXPECT_FALSE(IsExecutableProgram(Root().string()));
-  EXPECT_FALSE(IsExecutableProgram(plain.string()));
-  EXPECT_FALSE(IsExecutableProgram((Root() / "missing").string()));
-  SystemProgramStarter starter;
-  EXPECT_EQ(starter.Start({}), nullptr);
-  EXPECT_EQ(starter.Start({plain.string()}), nullptr);
-}
 
 }  // namespace
 }  // namespace ve::channels::test

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "channels/config_programs_process.h"
 #include "platform/host/native_path.h"
+#include "platform/host/process_runner.h"
 #include "shell/text/get_text.h"
 #include "studio_fixture.h"
 
@@ -26,8 +26,8 @@ namespace ve::editor::test {
 namespace {
 
 namespace fs = std::filesystem;
-using channels::ChildProcess;
-using channels::ProgramStarter;
+using platform::ChildProcess;
+using platform::ProgramStarter;
 
 // ---------------------------------------------------------------------------------------------
 // Argument list and command line.
@@ -146,7 +146,7 @@ class ClipboardHandOffStarter final : public ProgramStarter {
     platform::Clipboard& clipboard_;
   };
 
-  channels::SystemProgramStarter system_;
+  platform::SystemProgramStarter system_;
   fs::path file_;
   platform::Clipboard& clipboard_;
 };
@@ -424,7 +424,7 @@ TEST_F(OpcStandInTest, TheProgramRefusesArgumentsOfAnotherForm) {
   const fs::path clipboard = host.Root() / "clipboard.txt";
   setenv("VE_OPC_BROWSER_CLIPBOARD", clipboard.c_str(), 1);
   for (const char* argument : {"/x1=A", "/u6=A", "/u1A", "u1=A"}) {
-    channels::SystemProgramStarter system;
+    platform::SystemProgramStarter system;
     std::unique_ptr<ChildProcess> program =
         system.Start({StandInProgram().string(), "/u1=A", argument});
     ASSERT_TRUE(program) << argument;

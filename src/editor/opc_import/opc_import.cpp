@@ -7,11 +7,11 @@
 
 #include "channels/channel_name.h"
 #include "channels/channel_settings.h"
-#include "channels/config_programs_process.h"
 #include "definitions/definition_exchange.h"
 #include "editor/document/document_commands.h"
 #include "platform/forms/forms_runtime.h"
 #include "platform/host/native_path.h"
+#include "platform/host/process_runner.h"
 #include "platform/host/variant.h"
 #include "platform/text/text_control.h"
 #include "shell/addin_context.h"
@@ -25,15 +25,6 @@ namespace {
 
 // How long one wait for the browser lasts before window messages are let through again.
 constexpr std::chrono::milliseconds kBrowserWaitStep{1000};
-
-void WaitUntilEnded(shell::AddInContext& ctx, channels::ChildProcess& program) {
-  bool ended = false;
-  do {
-    ended = program.WaitFor(kBrowserWaitStep);
-    if (ctx.runtime != nullptr)
-      ctx.runtime->DoEvents();
-  } while (!ended);
-}
 
 void ShowMessage(shell::AddInContext& ctx, const std::string& text, platform::MsgIcon icon) {
   if (ctx.runtime != nullptr)
@@ -90,7 +81,7 @@ std::vector<std::string> OpcBrowserArguments(std::string_view install_path,
 }
 
 void InsertOPCVariablesWith(shell::AddInContext& ctx, platform::TextControl& txtDokument,
-                            channels::ProgramStarter& starter) {
+                            platform::ProgramStarter& starter) {
   std::vector<OpcChannelArgument> opc_channels;
   try {
     opc_channels = OpcChannelsOf(ctx);
@@ -104,9 +95,9 @@ void InsertOPCVariablesWith(shell::AddInContext& ctx, platform::TextControl& txt
   }
 
   const std::vector<std::string> arguments = OpcBrowserArguments(ctx.gsInstallPath, opc_channels);
-  std::unique_ptr<channels::ChildProcess> browser;
+  std::unique_ptr<platform::ChildProcess> browser;
   // Without a registered installation folder the path would lead to the file system's root.
-  if (!ctx.gsInstallPath.empty() && channels::IsExecutableProgram(arguments.front()))
+  if (!ctx.gsInstallPath.empty() && platform::IsExecutableProgram(arguments.front()))
     browser = starter.Start(arguments);
   if (!browser) {
     // Pasting now would put whatever the clipboard happens to hold into the document.
@@ -116,7 +107,10 @@ void InsertOPCVariablesWith(shell::AddInContext& ctx, platform::TextControl& txt
                 platform::MsgIcon::kExclamation);
     return;
   }
-  WaitUntilEnded(ctx, *browser);
+  platform::WaitUntilEnded(*browser, kBrowserWaitStep, [&ctx] {
+    if (ctx.runtime != nullptr)
+      ctx.runtime->DoEvents();
+  });
   browser.reset();
 
   // The user may have moved the caret while the browser ran: the search starts from there.
@@ -129,7 +123,7 @@ void InsertOPCVariables(shell::AddInContext& ctx, platform::TextControl& txtDoku
     InsertOPCVariablesWith(ctx, txtDokument, *ctx.editor.programStarter);
     return;
   }
-  channels::SystemProgramStarter starter;
+  platform::SystemProgramStarter starter;
   InsertOPCVariablesWith(ctx, txtDokument, starter);
 }
 

@@ -9,16 +9,13 @@
 #include <vector>
 
 namespace ve::platform {
+class ProgramStarter;
 class TextControl;
 }  // namespace ve::platform
 
 namespace ve::shell {
 struct AddInContext;
 }  // namespace ve::shell
-
-namespace ve::channels {
-class ProgramStarter;
-}  // namespace ve::channels
 
 namespace ve::editor {
 
@@ -69,6 +66,6 @@ void InsertOPCVariables(shell::AddInContext& ctx, platform::TextControl& txtDoku
 
 // InsertOPCVariables with the browser started by `starter`.
 void InsertOPCVariablesWith(shell::AddInContext& ctx, platform::TextControl& txtDokument,
-                            channels::ProgramStarter& starter);
+                            platform::ProgramStarter& starter);
 
 }  // namespace ve::editor

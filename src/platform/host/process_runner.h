@@ -1,14 +1,15 @@
 #pragma once
 
-// Starting a configuration program and waiting for it to end, in steps, so that the caller can
-// let the host handle its window messages between the steps.
+// Starting an outside program and waiting for it to end, in steps, so that the caller can let
+// the host handle its window messages between the steps.
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-namespace ve::channels {
+namespace ve::platform {
 
 // A started program. Destroying it while the program still runs ends the program and reaps it,
 // so no child is ever left behind.
@@ -35,7 +36,12 @@ class SystemProgramStarter : public ProgramStarter {
   std::unique_ptr<ChildProcess> Start(const std::vector<std::string>& arguments) override;
 };
 
+// Waits for the program to end in steps of `step`, calling between_steps after each step (the
+// host lets its window messages through there); returns once the program has ended.
+void WaitUntilEnded(ChildProcess& program, std::chrono::milliseconds step,
+                    const std::function<void()>& between_steps);
+
 // True when the path is absolute and names an existing regular file the user may execute.
 bool IsExecutableProgram(const std::string& path);
 
-}  // namespace ve::channels
+}  // namespace ve::platform

@@ -1,4 +1,4 @@
-#include "channels/config_programs_process.h"
+#include "platform/host/process_runner.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -13,7 +13,7 @@
 
 extern char** environ;
 
-namespace ve::channels {
+namespace ve::platform {
 
 namespace {
 
@@ -79,6 +79,17 @@ class SystemChildProcess : public ChildProcess {
 
 }  // namespace
 
+void WaitUntilEnded(ChildProcess& program, std::chrono::milliseconds step,
+                    const std::function<void()>& between_steps) {
+  bool ended = false;
+  do {
+    ended = program.WaitFor(step);
+    if (between_steps) {
+      between_steps();
+    }
+  } while (!ended);
+}
+
 bool IsExecutableProgram(const std::string& path) {
   if (path.empty() || path.front() != '/') {
     return false;
@@ -118,4 +129,4 @@ std::unique_ptr<ChildProcess> SystemProgramStarter::Start(
   return std::make_unique<SystemChildProcess>(pid, pid_fd);
 }
 
-}  // namespace ve::channels
+}  // namespace ve::platform
