@@ -197,6 +197,25 @@ TEST_P(StudioRoadTest, OpenTheEditorInsertAFormulaThroughTheChooserSaveAndCompil
     Shot(menu, QStringLiteral("editor-menu%1").arg(++menu_number).toLatin1().constData());
     menu->hide();
   }
+  // The dialogs of the editor's menus come up as large as their contents.
+  const std::pair<const char*, const char*> menu_dialogs[] = {
+      {"mnuDatei(6)", "FSeiteEinrichten"},
+      {"mnuExtras(2)", "FRuntimeConfiguration"},
+      {"mnuExtras(4)", "FEinstellungen"},
+      {"mnuHilfe(3)", "FZentaroInfo"}};
+  for (const auto& [entry, form] : menu_dialogs) {
+    bool seen = false;
+    WhenFormShown(form, [&, form = form](QWidget* dialog) {
+      seen = true;
+      const QSize wanted = dialog->sizeHint().expandedTo(dialog->minimumSizeHint());
+      EXPECT_GE(dialog->width(), wanted.width()) << form;
+      EXPECT_GE(dialog->height(), wanted.height()) << form;
+      Shot(dialog, form);
+      dialog->close();
+    });
+    TriggerAction(editor, entry);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return seen && ShownTopLevel(form) == nullptr; })) << form;
+  }
 
   // F8 in the document: the chooser, the formula dialog, its message for the missing name,
   // then the name and OK.
