@@ -24,14 +24,6 @@ using platform::TextBox;
 
 const ControlRef kCountBit{"chkEinfügen"};
 
-struct VariableCase {
-  const char* name;
-  const char* form;
-  std::string header;
-  std::vector<GoldenField> fields;
-  Shown shown;
-};
-
 std::vector<VariableCase> VariableCases() {
   return {
       {"Digital",
@@ -100,61 +92,23 @@ std::vector<VariableCase> VariableCases() {
   };
 }
 
-using RoundTripParam = std::tuple<VariableCase, int, int>;
+using DirectVariableRoundTrip = VariableDialogTableTest<RoundTripParam>;
 
-class DirectVariableRoundTrip : public DialogFixture,
-                                public ::testing::WithParamInterface<RoundTripParam> {};
-
-// The definition in format `from` loads into the controls; OK writes it in format `to`.
 TEST_P(DirectVariableRoundTrip, LoadsEveryFieldAndWritesItBack) {
-  const VariableCase& c = std::get<0>(GetParam());
-  const int from = std::get<1>(GetParam());
-  const int to = std::get<2>(GetParam());
-  objectFormat = to;
-  document.SetText("Kopf\r\n" + Golden(from, c.header, c.fields) + "\r\nEnde\r\n");
-  const bool active = c.header[0] == '$';
-  OnModal(c.form, [&c, active](FormDriver& d) {
-    ExpectShown(d, c.shown);
-    EXPECT_TRUE(d.Get<OptionButton>({"optDOStatus", active ? 1 : 2}).Value());
-    EXPECT_FALSE(DialogOf(d).mbGeaendert);
-    d.Click("cmdOk");
-  });
-  EditAt(2, 1);
-  EXPECT_EQ(Text(), "Kopf\r\n" + Golden(to, c.header, c.fields) + "\r\nEnde\r\n");
-  EXPECT_EQ(runtime.FindLoaded(c.form), nullptr);
+  ExpectRoundTrip(std::get<0>(GetParam()), std::get<1>(GetParam()), std::get<2>(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Variables, DirectVariableRoundTrip,
                          ::testing::Combine(::testing::ValuesIn(VariableCases()),
                                             ::testing::Values(0, 1, 2), ::testing::Values(0, 1, 2)),
-                         [](const ::testing::TestParamInfo<RoundTripParam>& p) {
-                           return std::string(std::get<0>(p.param).name) + "From" +
-                                  std::to_string(std::get<1>(p.param)) + "To" +
-                                  std::to_string(std::get<2>(p.param));
-                         });
+                         RoundTripName);
 
-struct ReadCase {
-  const char* form;
-  const char* stored;
-  ControlRef ref;
-  const char* shown;
-  const char* written;
-};
-
-class DirectVariableReader : public DialogFixture,
-                             public ::testing::WithParamInterface<ReadCase> {};
+using DirectVariableReader = VariableDialogTableTest<ReadCase>;
 
 // A stored value the reader does not accept shows the field's default; OK writes what is shown.
 // Whatever stands in the reserved field is written as 0.
 TEST_P(DirectVariableReader, ShowsTheDefaultAndWritesIt) {
-  const ReadCase& c = GetParam();
-  document.SetText(std::string(c.stored) + "\r\n");
-  OnModal(c.form, [&c](FormDriver& d) {
-    EXPECT_EQ(ShownIn(d, c.ref), c.shown);
-    d.Click("cmdOk");
-  });
-  EditAt(0, 0);
-  EXPECT_EQ(Text(), std::string(c.written) + "\r\n");
+  ExpectReadAndWritten(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DirectVariableReader,
@@ -248,10 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DialogFixture, NewUnsignedDirectWordThroughTheChooser) {
   document.SetText("\r\n");
   for (bool untick : {false, true}) {
-    OnModal("FDOneu", [](FormDriver& d) {
-      d.PickText("lstDOGruppe", "Variable direkt");
-      d.PickText({"lstDOTyp", 2}, "U-Wort").Click("cmdOk");
-    });
+    OnModal("FDOneu", PickNewObject("Variable direkt", 2, "U-Wort"));
     OnModal("FDOExtWort", [untick](FormDriver& d) {
       EXPECT_EQ(d.form().Caption(), "Wortvariable direkt");
       ExpectShown(d, {{{"txtDO", 1}, ""},
@@ -368,10 +319,7 @@ TEST_F(DialogFixture, DirectWordInsertCountsOnlyTheName) {
 TEST_F(DialogFixture, DirectVariableWithInterfacePreset) {
   editorInterface = 2;
   document.SetText("\r\n");
-  OnModal("FDOneu", [](FormDriver& d) {
-    d.PickText("lstDOGruppe", "Variable direkt");
-    d.PickText({"lstDOTyp", 2}, "Text").Click("cmdOk");
-  });
+  OnModal("FDOneu", PickNewObject("Variable direkt", 2, "Text"));
   OnModal("FDOExtText", [](FormDriver& d) {
     const auto& combo = d.Get<ComboBox>({"cboDO", 3});
     EXPECT_EQ(combo.Text(), "Universal  2");
@@ -382,13 +330,6 @@ TEST_F(DialogFixture, DirectVariableWithInterfacePreset) {
   EXPECT_EQ(Text(), "$E6 T1 \"\" 4 \"\" 10 0 2 1 #\r\n\r\n");
 }
 
-struct ChooserCase {
-  const char* typeName;
-  const char* form;
-  const char* caption;
-  const char* code;
-};
-
 class DirectVariableChooser : public DialogFixture,
                               public ::testing::WithParamInterface<ChooserCase> {};
 
@@ -398,10 +339,7 @@ TEST_P(DirectVariableChooser, WritesTheChosenCodeInItsColumns) {
   const ChooserCase& c = GetParam();
   objectFormat = 0;
   document.SetText("\r\n");
-  OnModal("FDOneu", [&c](FormDriver& d) {
-    d.PickText("lstDOGruppe", "Variable direkt");
-    d.PickText({"lstDOTyp", 2}, c.typeName).Click("cmdOk");
-  });
+  OnModal("FDOneu", PickNewObject("Variable direkt", 2, c.typeName));
   OnModal(c.form, [&c](FormDriver& d) {
     EXPECT_EQ(d.form().Caption(), c.caption);
     d.Type({"txtDO", 1}, "N1").Click("cmdOk");
@@ -443,25 +381,10 @@ TEST_F(DialogFixture, FixedColumnsOfAFullDirectWord) {
   EXPECT_EQ(EndColumn(text), 195u);
 }
 
-struct OrderCase {
-  const char* form;
-  const char* definition;
-  std::vector<ControlRef> order;
-};
-
-class DirectVariableTabOrder : public DialogFixture,
-                               public ::testing::WithParamInterface<OrderCase> {};
+using DirectVariableTabOrder = VariableDialogTableTest<OrderCase>;
 
 TEST_P(DirectVariableTabOrder, FollowsTheScreenOrder) {
-  const OrderCase& c = GetParam();
-  document.SetText(std::string(c.definition) + "\r\n");
-  std::vector<ControlRef> order;
-  OnModal(c.form, [&order](FormDriver& d) {
-    order = TabOrderOf(d);
-    d.Click("cmdAbbrechen");
-  });
-  EditAt(0, 0);
-  EXPECT_EQ(order, c.order);
+  ExpectTabOrder(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -550,30 +473,10 @@ TEST_F(DialogFixture, DirectVariableCheckBoxesStandInTheirFrames) {
   EXPECT_TRUE(text->Get<TextBox>({"txtDO", 4}).MultiLine());
 }
 
-struct CaptionCase {
-  std::int32_t lcid;
-  const char* form;
-  ControlRef ref;  // empty: the form
-  const char* caption;
-};
-
-class DirectVariableCaption : public DialogFixture,
-                              public ::testing::WithParamInterface<CaptionCase> {};
+using DirectVariableCaption = VariableDialogTableTest<CaptionCase>;
 
 TEST_P(DirectVariableCaption, InTheStudiosLanguage) {
-  const CaptionCase& c = GetParam();
-  lcid = c.lcid;
-  std::string caption;
-  OnModal(c.form, [&c, &caption](FormDriver& d) {
-    caption = c.ref.name.empty() ? d.form().Caption() : d.form().Find(c.ref)->Caption();
-    d.Click("cmdAbbrechen");
-  });
-  DefinitionExchange newObject;
-  newObject.gsDefinition = "$E0 ";
-  newObject.giPosition = 4;
-  newObject.goDokument = &document;
-  table.dialogs.at(c.form)->ShowModal(newObject);
-  EXPECT_EQ(caption, c.caption);
+  ExpectCaption(GetParam(), "$E0 ");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -611,31 +514,10 @@ TEST_F(DialogFixture, DirectVariableAttributeItems) {
   EXPECT_EQ(Text(), "$E2 G \"\" 0 \"A\" 1 1 0 0 1 #\r\n");
 }
 
-struct HelpCase {
-  const char* form;
-  const char* definition;
-  std::vector<std::pair<ControlRef, int>> fields;
-  int dialog;
-};
+using DirectVariableHelp = VariableDialogTableTest<HelpCase>;
 
-class DirectVariableHelp : public DialogFixture, public ::testing::WithParamInterface<HelpCase> {};
-
-// F1 in a field opens its topic; the Help button opens the dialog's.
 TEST_P(DirectVariableHelp, OpensTheTopics) {
-  const HelpCase& c = GetParam();
-  document.SetText(std::string(c.definition) + "\r\n");
-  OnModal(c.form, [&c](FormDriver& d) {
-    for (const auto& field : c.fields)
-      d.Focus(field.first).F1();
-    d.Click("cmdHilfe").Click("cmdAbbrechen");
-  });
-  EditAt(0, 0);
-  using Request = platform::RecordingHelp::Request;
-  std::vector<Request> expected;
-  for (const auto& field : c.fields)
-    expected.push_back({"vareditor.hlp", field.second});
-  expected.push_back({"vareditor.hlp", c.dialog});
-  EXPECT_EQ(runtime.HelpRecord().Requests(), expected);
+  ExpectHelpTopics(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -660,24 +542,15 @@ INSTANTIATE_TEST_SUITE_P(
         HelpCase{"FDOExtBCD", "$E5 B \"\" 0 \"A\" 1 1 0 2 1 #", {{{"cboDO", 11}, 3021}}, 1750},
         HelpCase{"FDOExtText", "$E6 T \"\" 0 \"A\" 1 0 2 1 #", {{{"txtDO", 12}, 3020}}, 1760}));
 
-TEST_F(DialogFixture, TheTypeTableHoldsTheDirectVariableDialogs) {
-  const std::vector<std::pair<const char*, std::vector<std::string_view>>> forms = {
-      {"FDOExtDigital", {"E0"}},
-      {"FDOExtWort", {"E1", "E8"}},
-      {"FDOExtLangwort", {"E3", "E9"}},
-      {"FDOExtGleitkomma", {"E2"}},
-      {"FDOExtBCD", {"E5"}},
-      {"FDOExtText", {"E6"}},
-      {"FDOExtWort", {"E1", "E8"}},
-      {"FDOExtLangwort", {"E3", "E9"}}};
-  for (std::size_t k = 0; k < forms.size(); ++k) {
-    const ObjectDialog* dialog = table.gfrmDialog[2][k];
-    ASSERT_NE(dialog, nullptr) << k;
-    EXPECT_EQ(dialog->FormName(), forms[k].first) << k;
-    EXPECT_EQ(dialog->TypeCodes(), forms[k].second) << k;
-  }
-  EXPECT_EQ(table.gfrmDialog[2][1], table.gfrmDialog[2][6]);
-  EXPECT_EQ(table.gfrmDialog[2][2], table.gfrmDialog[2][7]);
+TEST_F(VariableDialogTest, TheTypeTableHoldsTheDirectVariableDialogs) {
+  ExpectTypeSlots(2, {{"FDOExtDigital", {"E0"}},
+                      {"FDOExtWort", {"E1", "E8"}},
+                      {"FDOExtLangwort", {"E3", "E9"}},
+                      {"FDOExtGleitkomma", {"E2"}},
+                      {"FDOExtBCD", {"E5"}},
+                      {"FDOExtText", {"E6"}},
+                      {"FDOExtWort", {"E1", "E8"}},
+                      {"FDOExtLangwort", {"E3", "E9"}}});
 }
 
 }  // namespace

@@ -25,14 +25,6 @@ using platform::TextBox;
 const ControlRef kCountOffset{"chkEinfügen", 0};
 const ControlRef kCountBit{"chkEinfügen", 1};
 
-struct VariableCase {
-  const char* name;
-  const char* form;
-  std::string header;
-  std::vector<GoldenField> fields;
-  Shown shown;
-};
-
 std::vector<VariableCase> VariableCases() {
   return {
       {"Digital",
@@ -107,38 +99,16 @@ std::vector<VariableCase> VariableCases() {
   };
 }
 
-using RoundTripParam = std::tuple<VariableCase, int, int>;
+using StructureVariableRoundTrip = VariableDialogTableTest<RoundTripParam>;
 
-class StructureVariableRoundTrip : public DialogFixture,
-                                   public ::testing::WithParamInterface<RoundTripParam> {};
-
-// The definition in format `from` loads into the controls; OK writes it in format `to`.
 TEST_P(StructureVariableRoundTrip, LoadsEveryFieldAndWritesItBack) {
-  const VariableCase& c = std::get<0>(GetParam());
-  const int from = std::get<1>(GetParam());
-  const int to = std::get<2>(GetParam());
-  objectFormat = to;
-  document.SetText("Kopf\r\n" + Golden(from, c.header, c.fields) + "\r\nEnde\r\n");
-  const bool active = c.header[0] == '$';
-  OnModal(c.form, [&c, active](FormDriver& d) {
-    ExpectShown(d, c.shown);
-    EXPECT_TRUE(d.Get<OptionButton>({"optDOStatus", active ? 1 : 2}).Value());
-    EXPECT_FALSE(DialogOf(d).mbGeaendert);
-    d.Click("cmdOk");
-  });
-  EditAt(2, 1);
-  EXPECT_EQ(Text(), "Kopf\r\n" + Golden(to, c.header, c.fields) + "\r\nEnde\r\n");
-  EXPECT_EQ(runtime.FindLoaded(c.form), nullptr);
+  ExpectRoundTrip(std::get<0>(GetParam()), std::get<1>(GetParam()), std::get<2>(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Variables, StructureVariableRoundTrip,
                          ::testing::Combine(::testing::ValuesIn(VariableCases()),
                                             ::testing::Values(0, 1, 2), ::testing::Values(0, 1, 2)),
-                         [](const ::testing::TestParamInfo<RoundTripParam>& p) {
-                           return std::string(std::get<0>(p.param).name) + "From" +
-                                  std::to_string(std::get<1>(p.param)) + "To" +
-                                  std::to_string(std::get<2>(p.param));
-                         });
+                         RoundTripName);
 
 // Single-line definitions as users write them; formats 1 and 2 write them unchanged.
 class StructureVariableExample
@@ -165,27 +135,11 @@ INSTANTIATE_TEST_SUITE_P(
                           std::pair{"FDOVarText", "$V6 Meldung1 \"\" Kessel1 20 10 1 #\r\n"}),
         ::testing::Values(1, 2)));
 
-struct ReadCase {
-  const char* form;
-  const char* stored;
-  ControlRef ref;
-  const char* shown;
-  const char* written;
-};
-
-class StructureVariableReader : public DialogFixture,
-                                public ::testing::WithParamInterface<ReadCase> {};
+using StructureVariableReader = VariableDialogTableTest<ReadCase>;
 
 // A stored value the reader does not accept shows the field's default; OK writes what is shown.
 TEST_P(StructureVariableReader, ShowsTheDefaultAndWritesIt) {
-  const ReadCase& c = GetParam();
-  document.SetText(std::string(c.stored) + "\r\n");
-  OnModal(c.form, [&c](FormDriver& d) {
-    EXPECT_EQ(ShownIn(d, c.ref), c.shown);
-    d.Click("cmdOk");
-  });
-  EditAt(0, 0);
-  EXPECT_EQ(Text(), std::string(c.written) + "\r\n");
+  ExpectReadAndWritten(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -257,10 +211,7 @@ TEST_F(DialogFixture, NewDigitalVariableNeedsNameAndStructure) {
   document.SetText("\r\nEnde\r\n");
   runtime.AnswerMessageBox(platform::MsgResult::kOk);
   runtime.AnswerMessageBox(platform::MsgResult::kOk);
-  OnModal("FDOneu", [](FormDriver& d) {
-    d.PickText("lstDOGruppe", "Variable in Struktur");
-    d.PickText({"lstDOTyp", 1}, "Digital").Click("cmdOk");
-  });
+  OnModal("FDOneu", PickNewObject("Variable in Struktur", 1, "Digital"));
   OnModal("FDOVarDigital", [this](FormDriver& d) {
     EXPECT_EQ(d.form().Caption(), "Digitalvariable in Struktur");
     ExpectShown(d, {{{"txtDO", 1}, ""},
@@ -357,10 +308,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DigitalCountUp,
 // With the defaults (only the bit counted) a row of Inserts fills a word and goes on to the next.
 TEST_F(DialogFixture, DigitalInsertsFillAWordThenTheNext) {
   document.SetText("\r\n");
-  OnModal("FDOneu", [](FormDriver& d) {
-    d.PickText("lstDOGruppe", "Variable in Struktur");
-    d.PickText({"lstDOTyp", 1}, "Digital").Click("cmdOk");
-  });
+  OnModal("FDOneu", PickNewObject("Variable in Struktur", 1, "Digital"));
   OnModal("FDOVarDigital", [](FormDriver& d) {
     d.Type({"txtDO", 1}, "B14").Type({"txtDO", 3}, "K1").Type({"txtDO", 5}, "14");
     d.Click("cmdEinfügen").Click("cmdEinfügen").Click("cmdEinfügen").Click("cmdAbbrechen");
@@ -536,10 +484,7 @@ TEST_F(DialogFixture, GrayedUnsignedBoxWritesTheUnsignedCodeOnEveryInsert) {
 // A new U-Wort from the chooser opens the word dialog ticked; unticked before OK it is a V1.
 TEST_F(DialogFixture, NewUnsignedWordUntickedIsWrittenAsSignedWord) {
   document.SetText("\r\n");
-  OnModal("FDOneu", [](FormDriver& d) {
-    d.PickText("lstDOGruppe", "Variable in Struktur");
-    d.PickText({"lstDOTyp", 1}, "U-Wort").Click("cmdOk");
-  });
+  OnModal("FDOneu", PickNewObject("Variable in Struktur", 1, "U-Wort"));
   OnModal("FDOVarWort", [](FormDriver& d) {
     ExpectShown(d, {{kUnsignedBox, "1"},
                     {{"txtDO", 4}, "0"},
@@ -554,13 +499,6 @@ TEST_F(DialogFixture, NewUnsignedWordUntickedIsWrittenAsSignedWord) {
   EXPECT_EQ(Text(), "$V1 W1 \"\" K1 0 1 1 1 0 #\r\n\r\n");
 }
 
-struct ChooserCase {
-  const char* typeName;
-  const char* form;
-  const char* caption;
-  const char* code;
-};
-
 class StructureVariableChooser : public DialogFixture,
                                  public ::testing::WithParamInterface<ChooserCase> {};
 
@@ -568,10 +506,7 @@ class StructureVariableChooser : public DialogFixture,
 TEST_P(StructureVariableChooser, WritesTheChosenCode) {
   const ChooserCase& c = GetParam();
   document.SetText("Kopf\r\n\r\n");
-  OnModal("FDOneu", [&c](FormDriver& d) {
-    d.PickText("lstDOGruppe", "Variable in Struktur");
-    d.PickText({"lstDOTyp", 1}, c.typeName).Click("cmdOk");
-  });
+  OnModal("FDOneu", PickNewObject("Variable in Struktur", 1, c.typeName));
   OnModal(c.form, [&c](FormDriver& d) {
     EXPECT_EQ(d.form().Caption(), c.caption);
     d.Type({"txtDO", 1}, "N1").Type({"txtDO", 3}, "K1").Click("cmdOk");
@@ -612,10 +547,7 @@ TEST_P(StructureVariableColumns, EndStandsInTheTypesColumn) {
   const bool full = std::get<1>(GetParam());
   objectFormat = 0;
   document.SetText("\r\n");
-  OnModal("FDOneu", [&c](FormDriver& d) {
-    d.PickText("lstDOGruppe", "Variable in Struktur");
-    d.PickText({"lstDOTyp", 1}, c.typeName).Click("cmdOk");
-  });
+  OnModal("FDOneu", PickNewObject("Variable in Struktur", 1, c.typeName));
   OnModal(c.form, [full](FormDriver& d) {
     d.Type({"txtDO", 1}, full ? std::string(32, 'N') : "N");
     d.Type({"txtDO", 3}, full ? std::string(32, 'S') : "S");
@@ -642,25 +574,10 @@ INSTANTIATE_TEST_SUITE_P(
                                          ColumnCase{"BCD", "FDOVarBCD", "V5", 119}),
                        ::testing::Bool()));
 
-struct OrderCase {
-  const char* form;
-  const char* definition;
-  std::vector<ControlRef> order;
-};
-
-class StructureVariableTabOrder : public DialogFixture,
-                                  public ::testing::WithParamInterface<OrderCase> {};
+using StructureVariableTabOrder = VariableDialogTableTest<OrderCase>;
 
 TEST_P(StructureVariableTabOrder, FollowsTheScreenOrder) {
-  const OrderCase& c = GetParam();
-  document.SetText(std::string(c.definition) + "\r\n");
-  std::vector<ControlRef> order;
-  OnModal(c.form, [&order](FormDriver& d) {
-    order = TabOrderOf(d);
-    d.Click("cmdAbbrechen");
-  });
-  EditAt(0, 0);
-  EXPECT_EQ(order, c.order);
+  ExpectTabOrder(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -746,35 +663,10 @@ TEST_F(DialogFixture, StructureVariableCheckBoxesStandInTheirFrames) {
   }
 }
 
-struct CaptionCase {
-  std::int32_t lcid;
-  const char* form;
-  ControlRef ref;  // empty: the form
-  const char* caption;
-};
-
-class StructureVariableCaption : public DialogFixture,
-                                 public ::testing::WithParamInterface<CaptionCase> {};
+using StructureVariableCaption = VariableDialogTableTest<CaptionCase>;
 
 TEST_P(StructureVariableCaption, InTheStudiosLanguage) {
-  const CaptionCase& c = GetParam();
-  lcid = c.lcid;
-  document.SetText("\r\n");
-  std::string caption;
-  runtime.OnModal(c.form, [&c, &caption](FormDriver& d) {
-    if (c.ref.name.empty()) {
-      caption = d.form().Caption();
-    } else {
-      caption = d.form().Find(c.ref)->Caption();
-    }
-    d.Click("cmdAbbrechen");
-  });
-  DefinitionExchange newObject;
-  newObject.gsDefinition = "$V1 ";
-  newObject.giPosition = 4;
-  newObject.goDokument = &document;
-  table.dialogs.at(c.form)->ShowModal(newObject);
-  EXPECT_EQ(caption, c.caption);
+  ExpectCaption(GetParam(), "$V1 ");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -831,32 +723,10 @@ TEST_F(DialogFixture, StructureVariableComboItems) {
                                             "Siemens KT-Format (1/10 Sek.)"}));
 }
 
-struct HelpCase {
-  const char* form;
-  const char* definition;
-  std::vector<std::pair<ControlRef, int>> fields;
-  int dialog;
-};
+using StructureVariableHelp = VariableDialogTableTest<HelpCase>;
 
-class StructureVariableHelp : public DialogFixture,
-                              public ::testing::WithParamInterface<HelpCase> {};
-
-// F1 in a field opens its topic; the Help button opens the dialog's.
 TEST_P(StructureVariableHelp, OpensTheTopics) {
-  const HelpCase& c = GetParam();
-  document.SetText(std::string(c.definition) + "\r\n");
-  OnModal(c.form, [&c](FormDriver& d) {
-    for (const auto& field : c.fields)
-      d.Focus(field.first).F1();
-    d.Click("cmdHilfe").Click("cmdAbbrechen");
-  });
-  EditAt(0, 0);
-  using Request = platform::RecordingHelp::Request;
-  std::vector<Request> expected;
-  for (const auto& field : c.fields)
-    expected.push_back({"vareditor.hlp", field.second});
-  expected.push_back({"vareditor.hlp", c.dialog});
-  EXPECT_EQ(runtime.HelpRecord().Requests(), expected);
+  ExpectHelpTopics(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -879,24 +749,15 @@ INSTANTIATE_TEST_SUITE_P(
                       HelpCase{
                           "FDOVarText", "$V6 T \"\" K 0 1 1 #", {{{"txtDO", 5}, 3020}}, 1260}));
 
-TEST_F(DialogFixture, TheTypeTableHoldsTheStructureVariableDialogs) {
-  const std::vector<std::pair<const char*, std::vector<std::string_view>>> forms = {
-      {"FDOVarDigital", {"V0"}},
-      {"FDOVarWort", {"V1", "V8"}},
-      {"FDOVarLangwort", {"V3", "V9"}},
-      {"FDOVarGleitkomma", {"V2"}},
-      {"FDOVarBCD", {"V5"}},
-      {"FDOVarText", {"V6"}},
-      {"FDOVarWort", {"V1", "V8"}},
-      {"FDOVarLangwort", {"V3", "V9"}}};
-  for (std::size_t k = 0; k < forms.size(); ++k) {
-    const ObjectDialog* dialog = table.gfrmDialog[1][k];
-    ASSERT_NE(dialog, nullptr) << k;
-    EXPECT_EQ(dialog->FormName(), forms[k].first) << k;
-    EXPECT_EQ(dialog->TypeCodes(), forms[k].second) << k;
-  }
-  EXPECT_EQ(table.gfrmDialog[1][1], table.gfrmDialog[1][6]);
-  EXPECT_EQ(table.gfrmDialog[1][2], table.gfrmDialog[1][7]);
+TEST_F(VariableDialogTest, TheTypeTableHoldsTheStructureVariableDialogs) {
+  ExpectTypeSlots(1, {{"FDOVarDigital", {"V0"}},
+                      {"FDOVarWort", {"V1", "V8"}},
+                      {"FDOVarLangwort", {"V3", "V9"}},
+                      {"FDOVarGleitkomma", {"V2"}},
+                      {"FDOVarBCD", {"V5"}},
+                      {"FDOVarText", {"V6"}},
+                      {"FDOVarWort", {"V1", "V8"}},
+                      {"FDOVarLangwort", {"V3", "V9"}}});
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -80,5 +83,165 @@ inline std::vector<ControlRef> WithFrameControls(std::vector<ControlRef> fields,
   fields.insert(fields.end(), after.begin(), after.end());
   return fields;
 }
+
+// The chooser's script that picks the type name in list `list` of the group.
+inline platform::HeadlessRuntime::Script PickNewObject(std::string group, int list,
+                                                       std::string typeName) {
+  return [group = std::move(group), list, typeName = std::move(typeName)](FormDriver& d) {
+    d.PickText("lstDOGruppe", group);
+    d.PickText({"lstDOTyp", list}, typeName).Click("cmdOk");
+  };
+}
+
+// The steps of the table tests that both variable families run with their own cases.
+
+// A type name of the chooser, its dialog, the dialog's caption and the code written.
+struct ChooserCase {
+  const char* typeName;
+  const char* form;
+  const char* caption;
+  const char* code;
+};
+
+// A definition of one type, its fields in golden form, and what the controls show of it.
+struct VariableCase {
+  const char* name;
+  const char* form;
+  std::string header;
+  std::vector<GoldenField> fields;
+  Shown shown;
+};
+// A case, the format it is read in and the format it is written in.
+using RoundTripParam = std::tuple<VariableCase, int, int>;
+
+inline std::string RoundTripName(const ::testing::TestParamInfo<RoundTripParam>& p) {
+  return std::string(std::get<0>(p.param).name) + "From" + std::to_string(std::get<1>(p.param)) +
+         "To" + std::to_string(std::get<2>(p.param));
+}
+
+// A stored value, what the control shows of it and what OK writes.
+struct ReadCase {
+  const char* form;
+  const char* stored;
+  ControlRef ref;
+  const char* shown;
+  const char* written;
+};
+
+struct OrderCase {
+  const char* form;
+  const char* definition;
+  std::vector<ControlRef> order;
+};
+
+struct CaptionCase {
+  std::int32_t lcid;
+  const char* form;
+  ControlRef ref;  // empty: the form
+  const char* caption;
+};
+
+// The fields' help topics, F1 pressed in each, and the dialog's topic.
+struct HelpCase {
+  const char* form;
+  const char* definition;
+  std::vector<std::pair<ControlRef, int>> fields;
+  int dialog;
+};
+
+// Form names and type codes of a group's slots in the type table.
+using TypeSlots = std::vector<std::pair<const char*, std::vector<std::string_view>>>;
+
+class VariableDialogTest : public DialogFixture {
+ protected:
+  // The definition in format `from` loads into the controls; OK writes it in format `to`.
+  void ExpectRoundTrip(const VariableCase& c, int from, int to) {
+    objectFormat = to;
+    document.SetText("Kopf\r\n" + Golden(from, c.header, c.fields) + "\r\nEnde\r\n");
+    const bool active = c.header[0] == '$';
+    OnModal(c.form, [&c, active](FormDriver& d) {
+      ExpectShown(d, c.shown);
+      EXPECT_TRUE(d.Get<platform::OptionButton>({"optDOStatus", active ? 1 : 2}).Value());
+      EXPECT_FALSE(DialogOf(d).mbGeaendert);
+      d.Click("cmdOk");
+    });
+    EditAt(2, 1);
+    EXPECT_EQ(Text(), "Kopf\r\n" + Golden(to, c.header, c.fields) + "\r\nEnde\r\n");
+    EXPECT_EQ(runtime.FindLoaded(c.form), nullptr);
+  }
+
+  // The stored value shows as c.shown; OK writes c.written.
+  void ExpectReadAndWritten(const ReadCase& c) {
+    document.SetText(std::string(c.stored) + "\r\n");
+    OnModal(c.form, [&c](FormDriver& d) {
+      EXPECT_EQ(ShownIn(d, c.ref), c.shown);
+      d.Click("cmdOk");
+    });
+    EditAt(0, 0);
+    EXPECT_EQ(Text(), std::string(c.written) + "\r\n");
+  }
+
+  void ExpectTabOrder(const OrderCase& c) {
+    document.SetText(std::string(c.definition) + "\r\n");
+    std::vector<ControlRef> order;
+    OnModal(c.form, [&order](FormDriver& d) {
+      order = TabOrderOf(d);
+      d.Click("cmdAbbrechen");
+    });
+    EditAt(0, 0);
+    EXPECT_EQ(order, c.order);
+  }
+
+  // The caption of a new object's dialog (header `newObject`) in the case's language.
+  void ExpectCaption(const CaptionCase& c, const char* newObject) {
+    lcid = c.lcid;
+    document.SetText("\r\n");
+    std::string caption;
+    OnModal(c.form, [&c, &caption](FormDriver& d) {
+      caption = c.ref.name.empty() ? d.form().Caption() : d.form().Find(c.ref)->Caption();
+      d.Click("cmdAbbrechen");
+    });
+    DefinitionExchange state;
+    state.gsDefinition = newObject;
+    state.giPosition = 4;
+    state.goDokument = &document;
+    table.dialogs.at(c.form)->ShowModal(state);
+    EXPECT_EQ(caption, c.caption);
+  }
+
+  // F1 in each field opens its topic; the Help button opens the dialog's.
+  void ExpectHelpTopics(const HelpCase& c) {
+    document.SetText(std::string(c.definition) + "\r\n");
+    OnModal(c.form, [&c](FormDriver& d) {
+      for (const auto& field : c.fields)
+        d.Focus(field.first).F1();
+      d.Click("cmdHilfe").Click("cmdAbbrechen");
+    });
+    EditAt(0, 0);
+    using Request = platform::RecordingHelp::Request;
+    std::vector<Request> expected;
+    for (const auto& field : c.fields)
+      expected.push_back({"vareditor.hlp", field.second});
+    expected.push_back({"vareditor.hlp", c.dialog});
+    EXPECT_EQ(runtime.HelpRecord().Requests(), expected);
+  }
+
+  // The group's slots hold the forms; the word and long-word dialogs serve slots 1 and 6, 2
+  // and 7 with one instance.
+  void ExpectTypeSlots(int group, const TypeSlots& slots) {
+    for (std::size_t k = 0; k < slots.size(); ++k) {
+      const ObjectDialog* dialog = table.gfrmDialog[group][k];
+      ASSERT_NE(dialog, nullptr) << k;
+      EXPECT_EQ(dialog->FormName(), slots[k].first) << k;
+      EXPECT_EQ(dialog->TypeCodes(), slots[k].second) << k;
+    }
+    EXPECT_EQ(table.gfrmDialog[group][1], table.gfrmDialog[group][6]);
+    EXPECT_EQ(table.gfrmDialog[group][2], table.gfrmDialog[group][7]);
+  }
+};
+
+template <class Param>
+class VariableDialogTableTest : public VariableDialogTest,
+                                public ::testing::WithParamInterface<Param> {};
 
 }  // namespace ve::definitions::dialogs::variable_tests
