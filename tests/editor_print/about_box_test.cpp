@@ -69,6 +69,18 @@ TEST_F(AboutBox, ShowsTheLibrarysVersionAndTheInstalledStudiosVersion) {
   EXPECT_EQ(shown.installation, "4.0.1234");
 }
 
+// The desktop program loads the versioned file itself, and the loader names that file.
+TEST_F(AboutBox, TheVersionedFileTheLoaderNamesLeadsToTheSameVersion) {
+  const fs::path link = MakeLibrary();
+  const fs::path folder = link.parent_path();
+  fs::create_symlink("libRI4VuvurozoZoravi.so.4.0.12", folder / "libRI4VuvurozoZoravi.so.4");
+  for (const char* name :
+       {"libRI4VuvurozoZoravi.so.4.0.12", "libRI4VuvurozoZoravi.so.4", "libRI4VuvurozoZoravi.so"})
+    EXPECT_EQ(Show((folder / name).string()).file_version,
+              std::string(components::kHostTools2Prefix) + "4.0.12")
+        << name;
+}
+
 TEST_F(AboutBox, WithoutAStudioVersionTheInstallationLabelStaysEmpty) {
   const Shown shown = Show(MakeLibrary());
   EXPECT_EQ(shown.installation, "");

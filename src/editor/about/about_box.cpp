@@ -33,6 +33,20 @@ platform::HostTools2* Tools2(shell::AddInContext& ctx) {
   return ctx.editor.goTools2.get();
 }
 
+// The library's name without its extension and version: the loader names the versioned file
+// ("libx.so.4.0.12"), whose base name is "libx" as for "libx.so".
+std::string LibraryBaseName(platform::Files& files, const std::string& path) {
+  const std::string name = files.FileName(path);
+  const std::string extension = kLibraryExtension;
+  for (std::size_t at = name.find(extension); at != std::string::npos && at > 0;
+       at = name.find(extension, at + 1)) {
+    const std::size_t behind = at + extension.size();
+    if (behind == name.size() || name[behind] == '.')
+      return name.substr(0, at);
+  }
+  return files.BaseName(path);
+}
+
 platform::ControlRef LabelRef(int index) {
   return {ac::kLabel, index};
 }
@@ -102,7 +116,7 @@ void FZentaroInfo::Loaded() {
     platform::Files& files = ctx_.tools->Files();
     if (!library_path_.empty()) {
       const std::string folder = files.FolderOf(library_path_);
-      const std::string file = files.BaseName(library_path_) + kLibraryExtension;
+      const std::string file = LibraryBaseName(files, library_path_) + kLibraryExtension;
       version = files.FileVersion(folder.empty() ? file : folder + "/" + file, prefix);
     }
     installed = ctx_.tools->Registry()
