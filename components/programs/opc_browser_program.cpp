@@ -4,10 +4,10 @@
 //
 // A program of its own cannot reach the add-in's clipboard, so the text goes to the file that
 // VE_OPC_BROWSER_CLIPBOARD names (replaced as a whole), or to the standard output when it is
-// not set; whoever started the program puts that text on the clipboard. VE_OPC_BROWSER_ITEMS
-// gives the number of items chosen per server (default 1); 0 stands for a user who closes the
-// browser without choosing, and then nothing is left. Arguments of any other form are refused
-// with exit code 2, before anything is written.
+// not set; the add-in names that file and puts its text on the clipboard once the program ends.
+// VE_OPC_BROWSER_ITEMS gives the number of items chosen per server (default 1); 0 stands for a user
+// who closes the browser without choosing, and then nothing is left. Arguments of any other form
+// are refused with exit code 2, before anything is written.
 
 #include <cstdio>
 #include <cstdlib>

@@ -39,7 +39,9 @@ class ScriptedProcess final : public ChildProcess {
 
 class ScriptedStarter final : public ProgramStarter {
  public:
-  std::unique_ptr<ChildProcess> Start(const std::vector<std::string>& arguments) override {
+  using ProgramStarter::Start;
+  std::unique_ptr<ChildProcess> Start(const std::vector<std::string>& arguments,
+                                      const std::vector<std::string>& /*environment*/) override {
     starts.push_back(arguments);
     if (!startable)
       return nullptr;

@@ -95,60 +95,45 @@ class PlayedBrowser final : public ChildProcess {
 
 class PlayingStarter final : public ProgramStarter {
  public:
-  std::unique_ptr<ChildProcess> Start(const std::vector<std::string>& arguments) override {
+  using ProgramStarter::Start;
+  std::unique_ptr<ChildProcess> Start(const std::vector<std::string>& arguments,
+                                      const std::vector<std::string>& environment) override {
     starts.push_back(arguments);
+    environments.push_back(environment);
     if (!startable)
       return nullptr;
     return std::make_unique<PlayedBrowser>(timeouts, at_end, waits);
+  }
+  // The clipboard file the last start named, empty when none.
+  fs::path ClipboardFile() const {
+    const std::string prefix = std::string(kOpcBrowserClipboardVariable) + "=";
+    for (const std::string& entry :
+         environments.empty() ? std::vector<std::string>{} : environments.back())
+      if (entry.starts_with(prefix))
+        return entry.substr(prefix.size());
+    return {};
   }
   bool startable = true;
   int timeouts = 0;
   std::function<void()> at_end;
   std::vector<std::vector<std::string>> starts;
+  std::vector<std::vector<std::string>> environments;
   std::vector<std::chrono::milliseconds> waits;
 };
 
-// Runs the real stand-in program and, once it has ended, puts the text it left in its
-// clipboard file on the headless clipboard, as the desktop's clipboard would hold it.
-class ClipboardHandOffStarter final : public ProgramStarter {
+// The system's processes, with each start's arguments recorded.
+class RecordingSystemStarter final : public ProgramStarter {
  public:
-  ClipboardHandOffStarter(fs::path file, platform::Clipboard& clipboard)
-      : file_(std::move(file)), clipboard_(clipboard) {}
-  std::unique_ptr<ChildProcess> Start(const std::vector<std::string>& arguments) override {
+  using ProgramStarter::Start;
+  std::unique_ptr<ChildProcess> Start(const std::vector<std::string>& arguments,
+                                      const std::vector<std::string>& environment) override {
     starts.push_back(arguments);
-    fs::remove(file_);
-    setenv("VE_OPC_BROWSER_CLIPBOARD", file_.c_str(), 1);
-    std::unique_ptr<ChildProcess> child = system_.Start(arguments);
-    unsetenv("VE_OPC_BROWSER_CLIPBOARD");
-    if (!child)
-      return nullptr;
-    return std::make_unique<HandOff>(std::move(child), file_, clipboard_);
+    return system_.Start(arguments, environment);
   }
   std::vector<std::vector<std::string>> starts;
 
  private:
-  class HandOff final : public ChildProcess {
-   public:
-    HandOff(std::unique_ptr<ChildProcess> child, fs::path file, platform::Clipboard& clipboard)
-        : child_(std::move(child)), file_(std::move(file)), clipboard_(clipboard) {}
-    bool WaitFor(std::chrono::milliseconds limit) override {
-      if (!child_->WaitFor(limit))
-        return false;
-      std::ifstream in(file_, std::ios::binary);
-      if (in)
-        clipboard_.SetText({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
-      return true;
-    }
-
-   private:
-    std::unique_ptr<ChildProcess> child_;
-    fs::path file_;
-    platform::Clipboard& clipboard_;
-  };
-
   platform::SystemProgramStarter system_;
-  fs::path file_;
-  platform::Clipboard& clipboard_;
 };
 
 constexpr const char* kDocument =
@@ -351,6 +336,33 @@ TEST_F(OpcImportTest, TheWaitLetsWindowMessagesThroughAndSearchesFromTheCaretAft
   EXPECT_EQ(Doc().GetText(), std::string("Kopf\r\n\r\nMitte\r\n") + kBrowserText + "\r\nEnde\r\n");
 }
 
+// A browser that cannot reach the add-in's clipboard leaves its text in the file the
+// environment names; the file is private to the user and gone afterwards.
+TEST_F(OpcImportTest, TheTextLeftInTheClipboardFileIsPasted) {
+  host.RegisterProject(kProject);
+  ConfigureOpc(2, "A");
+  OpenWith(kDocument);
+  InstallBrowser();
+  Clipboard().SetText("alt");
+  fs::path file;
+  starter->at_end = [&] {
+    file = starter->ClipboardFile();
+    struct stat info {};
+    ASSERT_EQ(stat(file.c_str(), &info), 0) << file;
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_EQ(fs::file_size(file), 0u);
+    std::ofstream(file, std::ios::binary) << kBrowserText;
+  };
+  Doc().SetCaretPos(0, 1);
+  Import();
+  EXPECT_TRUE(MessageTexts().empty());
+  EXPECT_EQ(Doc().GetText(),
+            std::string("$F0 Formel1 \"\" \"x+1\" #\r\n") + kBrowserText + "\r\nEnde\r\n");
+  EXPECT_EQ(Clipboard().GetText(), std::optional<std::string>(kBrowserText));
+  EXPECT_FALSE(file.empty());
+  EXPECT_FALSE(fs::exists(file));
+}
+
 TEST_F(OpcImportTest, ABrowserThatLeavesNothingPastesWhatTheClipboardHeldBefore) {
   host.RegisterProject(kProject);
   ConfigureOpc(3, "C");
@@ -384,8 +396,7 @@ TEST_F(OpcStandInTest, TheDefinitionsTheProgramLeavesArePasted) {
   ConfigureOpc(4, "<PC 7>Vendor.Server.3");
   OpenWith(kDocument);
   InstallStandIn();
-  auto hand_off = std::make_shared<ClipboardHandOffStarter>(host.Root() / "clipboard.txt",
-                                                            Runtime().Clipboard());
+  auto hand_off = std::make_shared<RecordingSystemStarter>();
   Context().editor.programStarter = hand_off;
   setenv("VE_OPC_BROWSER_ITEMS", "2", 1);
   Doc().SetCaretPos(0, 1);
@@ -405,19 +416,32 @@ TEST_F(OpcStandInTest, TheDefinitionsTheProgramLeavesArePasted) {
       "Ende\r\n");
 }
 
+// As in the desktop program: the system's processes, the text handed over through the file.
 TEST_F(OpcStandInTest, TheSystemsProcessesRunTheProgramWhenNoStarterIsSet) {
+  struct Case {
+    const char* items;
+    std::string pasted;
+  };
+  const Case cases[] = {
+      {"1", "$E0 OPC_U1_Item1 \"A\" 3 \"A.Item1\" 0 0 2 1#\r\n"},
+      // The user closes the browser without choosing: the clipboard keeps its text.
+      {"0", "Vorher\r\n"},
+  };
   host.RegisterProject(kProject);
   ConfigureOpc(1, "A");
+  InstallStandIn();
   OpenWith(kDocument);
   Context().editor.programStarter.reset();
-  InstallStandIn();
-  // The user closes the browser without choosing: the clipboard keeps its text.
-  setenv("VE_OPC_BROWSER_ITEMS", "0", 1);
-  Clipboard().SetText("Vorher\r\n");
-  Doc().SetCaretPos(0, 1);
-  Import();
-  EXPECT_TRUE(MessageTexts().empty());
-  EXPECT_EQ(Doc().GetText(), "$F0 Formel1 \"\" \"x+1\" #\r\nVorher\r\n\r\nEnde\r\n");
+  for (const Case& c : cases) {
+    Doc().SetText(kDocument);
+    setenv("VE_OPC_BROWSER_ITEMS", c.items, 1);
+    Clipboard().SetText("Vorher\r\n");
+    Doc().SetCaretPos(0, 1);
+    Import();
+    EXPECT_TRUE(MessageTexts().empty()) << c.items;
+    EXPECT_EQ(Doc().GetText(), "$F0 Formel1 \"\" \"x+1\" #\r\n" + c.pasted + "\r\nEnde\r\n")
+        << c.items;
+  }
 }
 
 TEST_F(OpcStandInTest, TheProgramRefusesArgumentsOfAnotherForm) {

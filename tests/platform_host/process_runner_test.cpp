@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -39,6 +40,7 @@ class ProcessRunner : public testing::Test {
                                "out=\"$1\"; shift\n"
                                ": > \"$out\"\n"
                                "for a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$out\"; done\n"
+                               "[ -n \"$VE_PROBE\" ] && echo \"env $VE_PROBE\" >> \"$out\"\n"
                                "for fd in /proc/$$/fd/*; do\n"
                                "  n=${fd##*/}; [ \"$n\" -gt 2 ] && [ \"$n\" != 255 ] && "
                                "[ -e \"$fd\" ] && readlink \"$fd\" | grep -q held && "
@@ -49,11 +51,12 @@ class ProcessRunner : public testing::Test {
   }
 
   // Runs the probe to its end and returns what it wrote.
-  std::string Run(const std::vector<std::string>& arguments) {
+  std::string Run(const std::vector<std::string>& arguments,
+                  const std::vector<std::string>& environment = {}) {
     std::vector<std::string> argv{program_.string(), (folder_ / "out.txt").string()};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     SystemProgramStarter starter;
-    std::unique_ptr<ChildProcess> child = starter.Start(argv);
+    std::unique_ptr<ChildProcess> child = starter.Start(argv, environment);
     EXPECT_NE(child, nullptr);
     if (child == nullptr)
       return {};
@@ -70,6 +73,14 @@ class ProcessRunner : public testing::Test {
 TEST_F(ProcessRunner, EachArgumentReachesTheProgramAsItIs) {
   EXPECT_EQ(Run({"a b", "\"q\"; rm -rf x", "$HOME", ""}), "a b\n\"q\"; rm -rf x\n$HOME\n\n");
   EXPECT_TRUE(NoChildLeft());
+}
+
+TEST_F(ProcessRunner, TheGivenVariablesReplaceTheCallersOfTheSameName) {
+  setenv("VE_PROBE", "alt", 1);
+  EXPECT_EQ(Run({"a"}), "a\nenv alt\n");
+  EXPECT_EQ(Run({"a"}, {"VE_PROBE=neu; x"}), "a\nenv neu; x\n");
+  unsetenv("VE_PROBE");
+  EXPECT_EQ(Run({"a"}), "a\n");
 }
 
 TEST_F(ProcessRunner, OnlyTheStandardStreamsAreInherited) {

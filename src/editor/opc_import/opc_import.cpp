@@ -1,8 +1,14 @@
 #include "editor/opc_import/opc_import.h"
 
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdint>
 #include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "channels/channel_name.h"
@@ -12,6 +18,7 @@
 #include "platform/forms/forms_runtime.h"
 #include "platform/host/native_path.h"
 #include "platform/host/process_runner.h"
+#include "platform/host/tools.h"
 #include "platform/host/variant.h"
 #include "platform/text/text_control.h"
 #include "shell/addin_context.h"
@@ -25,6 +32,55 @@ namespace {
 
 // How long one wait for the browser lasts before window messages are let through again.
 constexpr std::chrono::milliseconds kBrowserWaitStep{1000};
+
+// A private, empty file in the user's temporary folder that the browser may fill with the text
+// it leaves for the clipboard; removed with the object.
+class ClipboardFile {
+ public:
+  explicit ClipboardFile(shell::AddInContext& ctx) {
+    std::filesystem::path folder;
+    try {
+      if (ctx.tools != nullptr)
+        folder = platform::ToNativePath(
+            ctx.tools->Folders().GetSpecialFolder(platform::kTemporaryFolder));
+    } catch (const std::exception&) {
+      folder.clear();
+    }
+    std::error_code error;
+    if (folder.empty())
+      folder = std::filesystem::temp_directory_path(error);
+    if (folder.empty())
+      return;
+    std::string pattern = (folder / "ve-opc-clipboard-XXXXXX").string();
+    const int descriptor = mkstemp(pattern.data());
+    if (descriptor < 0)
+      return;
+    close(descriptor);
+    path_ = pattern;
+  }
+  ~ClipboardFile() {
+    std::error_code ignored;
+    if (!path_.empty())
+      std::filesystem::remove(path_, ignored);
+  }
+  ClipboardFile(const ClipboardFile&) = delete;
+  ClipboardFile& operator=(const ClipboardFile&) = delete;
+
+  // The "NAME=value" entry that tells the browser of the file; none without a file.
+  std::vector<std::string> Environment() const {
+    if (path_.empty())
+      return {};
+    return {std::string(kOpcBrowserClipboardVariable) + "=" + path_.string()};
+  }
+  // What the browser left in the file.
+  std::string Text() const {
+    std::ifstream in(path_, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+ private:
+  std::filesystem::path path_;
+};
 
 void ShowMessage(shell::AddInContext& ctx, const std::string& text, platform::MsgIcon icon) {
   if (ctx.runtime != nullptr)
@@ -95,10 +151,11 @@ void InsertOPCVariablesWith(shell::AddInContext& ctx, platform::TextControl& txt
   }
 
   const std::vector<std::string> arguments = OpcBrowserArguments(ctx.gsInstallPath, opc_channels);
+  const ClipboardFile clipboard_file(ctx);
   std::unique_ptr<platform::ChildProcess> browser;
   // Without a registered installation folder the path would lead to the file system's root.
   if (!ctx.gsInstallPath.empty() && platform::IsExecutableProgram(arguments.front()))
-    browser = starter.Start(arguments);
+    browser = starter.Start(arguments, clipboard_file.Environment());
   if (!browser) {
     // Pasting now would put whatever the clipboard happens to hold into the document.
     ShowMessage(ctx,
@@ -112,6 +169,8 @@ void InsertOPCVariablesWith(shell::AddInContext& ctx, platform::TextControl& txt
       ctx.runtime->DoEvents();
   });
   browser.reset();
+  if (const std::string text = clipboard_file.Text(); !text.empty() && ctx.runtime != nullptr)
+    ctx.runtime->GetClipboard().SetText(text);
 
   // The user may have moved the caret while the browser ran: the search starts from there.
   FindInsertionPoint(ctx.exchange, txtDokument);

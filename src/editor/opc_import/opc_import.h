@@ -22,6 +22,12 @@ namespace ve::editor {
 // The browser program's file name in the studio's installation folder.
 inline constexpr std::string_view kOpcBrowserProgram = "ZTOPCBrowser.exe";
 
+// The environment variable that names the browser a file standing for the clipboard. A program
+// of its own cannot reach the add-in's clipboard on every desktop, so whatever text the browser
+// leaves in that file is put on the clipboard once it has ended; a browser that puts its text
+// on the clipboard itself leaves the file empty.
+inline constexpr std::string_view kOpcBrowserClipboardVariable = "VE_OPC_BROWSER_CLIPBOARD";
+
 // Message ids of the import.
 namespace opc_texts {
 // No channel is an OPC server (German in every language).
@@ -59,7 +65,8 @@ std::vector<std::string> OpcBrowserArguments(std::string_view install_path,
 
 // Starts the browser for the project's OPC channels and waits until it has ended, letting
 // window messages through; then pastes the clipboard into txtDokument at the insertion point
-// of new objects. Without an OPC channel only message 2501 is shown. When the program cannot be
+// of new objects (with the text of the browser's clipboard file, when it left one). Without an
+// OPC channel only message 2501 is shown. When the program cannot be
 // started, message 2587 names it and nothing is pasted. The programs are started by the
 // editor's program starter (the system's processes when none is set).
 void InsertOPCVariables(shell::AddInContext& ctx, platform::TextControl& txtDokument);

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string_view>
 
 extern char** environ;
 
@@ -77,6 +78,35 @@ class SystemChildProcess : public ChildProcess {
   bool reaped_ = false;
 };
 
+// The caller's environment with the entries of `changes` in place of its variables of the
+// same names.
+std::vector<std::string> ChildEnvironment(const std::vector<std::string>& changes) {
+  std::vector<std::string> result;
+  for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry) {
+    const std::string_view variable(*entry);
+    const std::string_view name = variable.substr(0, variable.find('='));
+    bool changed = false;
+    for (const std::string& change : changes) {
+      changed = changed || std::string_view(change).substr(0, change.find('=')) == name;
+    }
+    if (!changed) {
+      result.emplace_back(variable);
+    }
+  }
+  result.insert(result.end(), changes.begin(), changes.end());
+  return result;
+}
+
+std::vector<char*> PointersOf(const std::vector<std::string>& texts) {
+  std::vector<char*> pointers;
+  pointers.reserve(texts.size() + 1);
+  for (const std::string& text : texts) {
+    pointers.push_back(const_cast<char*>(text.c_str()));
+  }
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
 }  // namespace
 
 void WaitUntilEnded(ChildProcess& program, std::chrono::milliseconds step,
@@ -99,16 +129,13 @@ bool IsExecutableProgram(const std::string& path) {
 }
 
 std::unique_ptr<ChildProcess> SystemProgramStarter::Start(
-    const std::vector<std::string>& arguments) {
+    const std::vector<std::string>& arguments, const std::vector<std::string>& environment) {
   if (arguments.empty() || !IsExecutableProgram(arguments.front())) {
     return nullptr;
   }
-  std::vector<char*> argv;
-  argv.reserve(arguments.size() + 1);
-  for (const std::string& argument : arguments) {
-    argv.push_back(const_cast<char*>(argument.c_str()));
-  }
-  argv.push_back(nullptr);
+  std::vector<char*> argv = PointersOf(arguments);
+  const std::vector<std::string> variables = ChildEnvironment(environment);
+  std::vector<char*> envp = PointersOf(variables);
 
   posix_spawn_file_actions_t actions;
   if (posix_spawn_file_actions_init(&actions) != 0) {
@@ -119,7 +146,7 @@ std::unique_ptr<ChildProcess> SystemProgramStarter::Start(
   const int spawned =
       posix_spawn_file_actions_addclosefrom_np(&actions, kFirstClosedDescriptor) != 0
           ? -1
-          : posix_spawn(&pid, argv.front(), &actions, nullptr, argv.data(), environ);
+          : posix_spawn(&pid, argv.front(), &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) {
     return nullptr;

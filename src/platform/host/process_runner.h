@@ -25,15 +25,22 @@ class ChildProcess {
 class ProgramStarter {
  public:
   virtual ~ProgramStarter() = default;
-  // The started program, or nullptr when it could not be started.
-  virtual std::unique_ptr<ChildProcess> Start(const std::vector<std::string>& arguments) = 0;
+  // The started program, or nullptr when it could not be started. `environment` holds
+  // "NAME=value" entries that the program sees in place of (or beside) the caller's variables.
+  virtual std::unique_ptr<ChildProcess> Start(const std::vector<std::string>& arguments,
+                                              const std::vector<std::string>& environment) = 0;
+  std::unique_ptr<ChildProcess> Start(const std::vector<std::string>& arguments) {
+    return Start(arguments, {});
+  }
 };
 
 // The operating system's processes. A program is started only when arguments[0] is an absolute
 // path to an existing regular file that the user may execute.
 class SystemProgramStarter : public ProgramStarter {
  public:
-  std::unique_ptr<ChildProcess> Start(const std::vector<std::string>& arguments) override;
+  using ProgramStarter::Start;
+  std::unique_ptr<ChildProcess> Start(const std::vector<std::string>& arguments,
+                                      const std::vector<std::string>& environment) override;
 };
 
 // Waits for the program to end in steps of `step`, calling between_steps after each step (the
