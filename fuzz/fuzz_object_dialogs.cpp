@@ -1,19 +1,26 @@
-// Opens arbitrary bytes as the definition of a formula, condition or jump object in its dialog
-// (headless), fills empty required fields, presses OK and opens what was written again: the
-// dialog must show the same values and write the same text. A hand-edited quoted field that
-// holds a double quote cannot be written back as it was, so such inputs stop after the first
-// write.
+// Opens arbitrary bytes as the definition of any object type in the dialog the add-in registers
+// for it (headless), fills empty required fields, presses OK and opens what was written again:
+// the dialog must show what it held when it wrote, and write the same text again. A hand-edited
+// quoted field that holds a double quote cannot be written back as it was, so for such inputs
+// only the third write is compared with the second.
+//
+// Input: byte 0 chooses the type table entry, byte 1 the layout (bits 0-1), English (bit 2),
+// the editor's interface preset (bits 3-5) and an inactive definition (bit 7); the rest follows
+// the type code and its blank.
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "definitions/dialogs/formula_dialogs.h"
+#include "definitions/dialogs/dialog_registration.h"
 #include "definitions/dialogs/object_dialog_form.h"
 #include "definitions/type_table.h"
 #include "platform/clipboard.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/list_controls.h"
 #include "platform/headless/form_driver.h"
 #include "platform/headless/headless_runtime.h"
 #include "platform/text/buffer_text_control.h"
@@ -23,33 +30,54 @@ using namespace ve::definitions::dialogs;
 
 namespace {
 
-void Check(bool condition) {
-  if (!condition)
+void Check(bool condition, int line = __builtin_LINE()) {
+  if (!condition) {
+    std::fprintf(stderr, "check failed in line %d\n", line);
     std::abort();
+  }
 }
 
 struct Shown {
-  std::vector<std::string> values;  // what the controls show, row by row, and the status
+  // Every text box, combo box, check box and option button of the form with its value, in
+  // the order of the form's controls: once as loaded, once as written.
+  std::vector<std::string> loaded;
+  std::vector<std::string> written;
   bool quoteInQuotedField = false;
-  std::string written;  // empty: nothing was written
+  std::string text;  // what OK wrote into the document; empty: nothing
 };
 
-std::vector<std::string> ValuesOf(const ObjectDialogForm& form, bool* quoteInQuoted) {
+std::vector<std::string> ValuesOf(const ObjectDialogForm& form) {
   std::vector<std::string> values;
-  for (const FieldRow& row : form.Rows()) {
-    if (row.control != FieldControl::kTextBox)
+  for (const ve::platform::Control* control : form.Controls()) {
+    std::string value = control->Ref().ToString() + "=";
+    if (const auto* box = dynamic_cast<const ve::platform::TextBox*>(control)) {
+      value += box->Text();
+    } else if (const auto* combo = dynamic_cast<const ve::platform::ComboBox*>(control)) {
+      value += std::to_string(combo->ListIndex());
+    } else if (const auto* check = dynamic_cast<const ve::platform::CheckBox*>(control)) {
+      value += std::to_string(check->Value());
+    } else if (const auto* option = dynamic_cast<const ve::platform::OptionButton*>(control)) {
+      value += option->Value() ? "1" : "0";
+    } else {
       continue;
-    const std::string& text = form.Get<ve::platform::TextBox>(row.ref).Text();
-    if (row.kind == FieldKind::kQuoted && text.find('"') != std::string::npos)
-      *quoteInQuoted = true;
-    values.push_back(text);
+    }
+    values.push_back(std::move(value));
   }
-  values.push_back(form.Get<ve::platform::OptionButton>({"optDOStatus", 1}).Value() ? "$" : ";");
   return values;
 }
 
+bool QuoteInQuotedField(const ObjectDialogForm& form) {
+  for (const FieldRow& row : form.Rows()) {
+    if (row.control == FieldControl::kTextBox && row.kind == FieldKind::kQuoted &&
+        form.Get<ve::platform::TextBox>(row.ref).Text().find('"') != std::string::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+
 Shown OpenAndOk(ObjectDialogForm& dialog, ve::platform::HeadlessRuntime& runtime,
-                const std::string& definition, bool fillRequired) {
+                const std::string& definition) {
   ve::platform::MemoryClipboard clipboard;
   ve::platform::BufferTextControl document(clipboard);
   DefinitionExchange exchange;
@@ -59,31 +87,69 @@ Shown OpenAndOk(ObjectDialogForm& dialog, ve::platform::HeadlessRuntime& runtime
   exchange.giAuswahl = Auswahl::kEmptyLine;
 
   Shown shown;
-  runtime.OnModal(dialog.Name(), [&](ve::platform::FormDriver& d) {
+  runtime.OnModal(std::string(dialog.FormName()), [&](ve::platform::FormDriver& d) {
     auto& form = dynamic_cast<ObjectDialogForm&>(d.form());
     Check(!form.mbGeaendert);
-    shown.values = ValuesOf(form, &shown.quoteInQuotedField);
-    if (fillRequired) {
-      for (const FieldRow& row : form.Rows()) {
-        if (row.kind == FieldKind::kRequired && row.control == FieldControl::kTextBox &&
-            form.Get<ve::platform::TextBox>(row.ref).Text().empty()) {
-          d.Type(row.ref, "x");
-        }
+    shown.loaded = ValuesOf(form);
+    for (const FieldRow& row : form.Rows()) {
+      if (row.kind != FieldKind::kRequired || row.control != FieldControl::kTextBox)
+        continue;
+      auto& box = form.Get<ve::platform::TextBox>(row.ref);
+      if (box.Text().find_first_not_of(' ') == std::string::npos && box.IsEffectivelyVisible() &&
+          box.IsEffectivelyEnabled()) {
+        box.SetText("");
+        d.Type(row.ref, "x");
       }
     }
+    shown.written = ValuesOf(form);
+    shown.quoteInQuotedField = QuoteInQuotedField(form);
     d.Click("cmdOk");
     if (d.form().Visible())
       d.Click("cmdAbbrechen");
   });
   dialog.ShowModal(exchange);
-  shown.written = document.GetText();
-  if (!shown.written.empty()) {
-    Check(shown.written.size() >= 6);
-    Check(shown.written[0] == '$' || shown.written[0] == ';');
-    Check(shown.written.compare(shown.written.size() - 3, 3, "#\r\n") == 0);
+  shown.text = document.GetText();
+  if (!shown.text.empty()) {
+    Check(shown.text.size() >= 6);
+    Check(shown.text[0] == '$' || shown.text[0] == ';');
+    Check(shown.text.compare(shown.text.size() - 3, 3, "#\r\n") == 0);
+    Check(StartsDefinition(shown.text));
     Check(exchange.giAuswahl == Auswahl::kNone);
   }
   return shown;
+}
+
+// The values loaded from what `before` wrote are the values it held, except that a combo box
+// without a chosen item was written as the field's default and may show that item now.
+bool ReadsBackAsHeld(const Shown& before, const Shown& after) {
+  if (after.loaded.size() != before.written.size())
+    return false;
+  bool same = true;
+  for (std::size_t k = 0; k < after.loaded.size(); ++k) {
+    const std::string& held = before.written[k];
+    const std::string& read = after.loaded[k];
+    if (read == held)
+      continue;
+    const std::size_t eq = held.find('=');
+    if (held.starts_with("cbo") && held.compare(eq, std::string::npos, "=-1") == 0 &&
+        read.compare(0, eq + 1, held, 0, eq + 1) == 0) {
+      continue;
+    }
+    std::fprintf(stderr, "held %s, read back %s\n", held.c_str(), read.c_str());
+    same = false;
+  }
+  if (!same)
+    std::fprintf(stderr, "written: [%s]\n", before.text.c_str());
+  return same;
+}
+
+DialogForm FormOf(const TypeEntry& entry) {
+  DialogForm form{entry.formName, entry.captionId, entry.helpId, {}};
+  for (const TypeEntry& other : TypeEntries()) {
+    if (other.formName == entry.formName)
+      form.typeCodes.push_back(other.code);
+  }
+  return form;
 }
 
 }  // namespace
@@ -91,28 +157,45 @@ Shown OpenAndOk(ObjectDialogForm& dialog, ve::platform::HeadlessRuntime& runtime
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2)
     return 0;
-  // The formula group's first three types and their dialogs.
-  using SpecOf = DialogSpec (*)();
-  static const SpecOf kSpecs[] = {FormulaDialog, ConditionDialog, JumpDialog};
-  const int which = data[0] % 3;
-  const int layout = data[1] % 3;
-  const TypeEntry& entry = TypeEntries()[21 + which];
-  const DialogForm form{entry.formName, entry.captionId, entry.helpId, {entry.code}};
+  const auto entries = TypeEntries();
+  const TypeEntry& entry = entries[data[0] % entries.size()];
+  const int layout = (data[1] & 3) % 3;
+  const std::int32_t language = (data[1] & 4) ? 1033 : 1031;
+  const int preset = ((data[1] >> 3) & 7) % 7 - 1;
 
   ve::platform::HeadlessRuntime runtime;
   runtime.SetLenient(true);
-  DialogEnvironment environment{&runtime, [] { return 1031; }, [layout] { return layout; }, {}};
-  ObjectDialogForm dialog(form, kSpecs[which](), environment);
+  // As the add-in registers its dialogs; only the chosen form is made.
+  DialogEnvironment environment{&runtime, [language] { return language; },
+                                [layout] { return layout; }, [preset] { return preset; }};
+  DialogRegistry registry;
+  RegisterObjectDialogs(registry, environment);
+  const DialogFactory* factory = registry.Find(entry.formName);
+  if (factory == nullptr)
+    return 0;
+  std::unique_ptr<ObjectDialog> made = (*factory)(FormOf(entry));
+  auto* dialog = dynamic_cast<ObjectDialogForm*>(made.get());
+  if (dialog == nullptr)
+    return 0;
 
   const std::string definition = std::string(data[1] & 0x80 ? ";" : "$") + std::string(entry.code) +
                                  " " +
                                  std::string(reinterpret_cast<const char*>(data + 2), size - 2);
-  const Shown first = OpenAndOk(dialog, runtime, definition, true);
-  Check(!first.written.empty());
+  const Shown first = OpenAndOk(*dialog, runtime, definition);
+  Check(!first.text.empty());
+  const Shown second = OpenAndOk(*dialog, runtime, first.text);
+  Check(!second.text.empty());
   if (!first.quoteInQuotedField) {
-    const Shown second = OpenAndOk(dialog, runtime, first.written, false);
-    Check(second.written == first.written);
+    // What was written reads back as the dialog held it, and so writes the same text.
+    Check(ReadsBackAsHeld(first, second));
+    Check(second.text == first.text);
+  } else if (!second.quoteInQuotedField) {
+    const Shown third = OpenAndOk(*dialog, runtime, second.text);
+    Check(ReadsBackAsHeld(second, third));
+    Check(third.text == second.text);
   }
+  for (const std::string& failure : runtime.Failures())
+    std::fprintf(stderr, "runtime failure: %s\n", failure.c_str());
   Check(runtime.Failures().empty());
   return 0;
 }

@@ -39,7 +39,9 @@ OpcIdentifier SplitOpcIdentifier(std::string_view identifier) {
 std::string BuildOpcIdentifier(std::string_view computer, std::string_view name,
                                std::string_view version) {
   std::string identifier;
-  if (!computer.empty()) {
+  // A name holding ">" gets the prefix even without a computer, or its text before the ">"
+  // would read back as the computer.
+  if (!computer.empty() || name.find('>') != std::string_view::npos) {
     identifier += '<';
     identifier += computer;
     identifier += '>';

@@ -57,7 +57,8 @@ ComputerPrefix SplitComputerPrefix(std::string_view identifier);
 // rest's last "." is the version. An identifier beginning with ">" has an empty computer.
 OpcIdentifier SplitOpcIdentifier(std::string_view identifier);
 
-// "<computer>" when the computer is not empty, the name, "." and the version when the version
+// "<computer>" when the computer is not empty (and "<>" when it is empty but the name holds a
+// ">", so that the name splits off whole again), the name, "." and the version when the version
 // is not empty.
 std::string BuildOpcIdentifier(std::string_view computer, std::string_view name,
                                std::string_view version);

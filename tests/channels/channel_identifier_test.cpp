@@ -57,7 +57,22 @@ INSTANTIATE_TEST_SUITE_P(
                       BuildCase{"", "Vendor.Server", "", "Vendor.Server"},
                       BuildCase{"PC7", "Vendor.Server", "", "<PC7>Vendor.Server"},
                       BuildCase{"", "Vendor.Server", "4", "Vendor.Server.4"},
-                      BuildCase{"", "", "", ""}));
+                      BuildCase{"", "", "", ""},
+                      // A ">" in the name needs the prefix, even an empty one.
+                      BuildCase{"", "A>B", "1", "<>A>B.1"},
+                      BuildCase{"PC7", "A>B", "", "<PC7>A>B"}));
+
+TEST(BuildIdentifier, SplitsBackIntoThePartsItWasBuiltFrom) {
+  for (const OpcIdentifier& parts :
+       {OpcIdentifier{false, "", "A>B", true, "1"}, OpcIdentifier{true, "PC7", "A>B", false, ""},
+        OpcIdentifier{false, "", "Vendor.Server", true, "3"}}) {
+    const OpcIdentifier again =
+        SplitOpcIdentifier(BuildOpcIdentifier(parts.computer, parts.name, parts.version));
+    EXPECT_EQ(again.computer, parts.computer);
+    EXPECT_EQ(again.name, parts.name);
+    EXPECT_EQ(again.version, parts.version);
+  }
+}
 
 TEST(SplitVersionOfProgId, CutsANumericSuffixOnly) {
   std::string name = "kept";

@@ -1,0 +1,233 @@
+// Opens the channel properties dialog (headless) on a project settings file with arbitrary
+// contents, presses OK when it can and opens the dialog again: it must show what it saved,
+// the section must hold the identifier built from the boxes, and the channel's tree name must
+// be the name the dialog shows.
+//
+// Input: byte 0 chooses the slot (bits 0-2), an OPC server channel (bit 3) and English (bit
+// 4); byte 1 bit 0 chooses how the rest makes the file: as its bytes, or as entries built from
+// the bytes (so that most inputs get past the file's syntax to the section's values).
+
+#include <stdlib.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "channels/channel_name.h"
+#include "channels/channel_settings.h"
+#include "channels/device_dialog.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/list_controls.h"
+#include "platform/forms/text_box.h"
+#include "platform/headless/form_driver.h"
+#include "platform/headless/headless_runtime.h"
+#include "platform/host/atomic_file.h"
+#include "platform/host/file_settings_store.h"
+#include "shell/addin_context.h"
+
+using namespace ve;
+using platform::Variant;
+
+namespace {
+
+void Check(bool condition, int line = __builtin_LINE()) {
+  if (!condition) {
+    std::fprintf(stderr, "check failed in line %d\n", line);
+    std::abort();
+  }
+}
+
+constexpr const char* kProject = "Fuzz";
+
+// A memory-backed folder where there is one: every run writes and syncs files.
+std::filesystem::path FastTemporaryFolder() {
+  std::error_code ec;
+  if (std::filesystem::is_directory("/dev/shm", ec))
+    return "/dev/shm";
+  return std::filesystem::temp_directory_path();
+}
+
+const std::filesystem::path& StoreFolder() {
+  static const std::filesystem::path folder = [] {
+    std::string pattern = (FastTemporaryFolder() / "ve-fuzz-channel-XXXXXX").string();
+    Check(::mkdtemp(pattern.data()) != nullptr);
+    std::atexit([] {
+      std::error_code ignored;
+      std::filesystem::remove_all(StoreFolder(), ignored);
+    });
+    return std::filesystem::path(pattern);
+  }();
+  return folder;
+}
+
+// Entries built from the bytes: per entry a section byte, a key byte, a kind byte, a length
+// byte and that many bytes of the value.
+std::string FileFromEntries(std::string_view bytes) {
+  static const char* const kKeys[] = {"ProgID",     "ProgID_Inactive", "OPCServer", "Description",
+                                      "Comment",    "AsyncRead",       "ScanTime",  "StaticItems",
+                                      "DirectRead", "StartTimeOut",    "progid",    "Extra"};
+  platform::SettingsFileData file;
+  std::size_t k = 0;
+  while (k + 4 <= bytes.size()) {
+    const auto sectionByte = static_cast<unsigned char>(bytes[k]);
+    const auto keyByte = static_cast<unsigned char>(bytes[k + 1]);
+    const auto kind = static_cast<unsigned char>(bytes[k + 2]) % 6;
+    const std::size_t length = static_cast<unsigned char>(bytes[k + 3]) % 48;
+    k += 4;
+    const std::string text(bytes.substr(k, length));
+    k += text.size();
+    std::string section = sectionByte & 8 ? "device" : "Device";
+    section += std::to_string(sectionByte % 7);
+    Variant value;
+    const long number = std::strtol(text.c_str(), nullptr, 10);
+    switch (kind) {
+      case 0:
+        value = Variant(text);
+        break;
+      case 1:
+        value = Variant(static_cast<std::int16_t>(number));
+        break;
+      case 2:
+        value = Variant(static_cast<std::int32_t>(number));
+        break;
+      case 3:
+        value = Variant(std::strtod(text.c_str(), nullptr));
+        break;
+      case 4:
+        value = Variant(number != 0);
+        break;
+      default:
+        value = Variant(platform::DateTime{1900 + static_cast<int>(number % 8100), 1 + keyByte % 12,
+                                           1 + keyByte % 28, keyByte % 24, keyByte % 60, 0});
+        break;
+    }
+    platform::SettingsSection* target = nullptr;
+    for (platform::SettingsSection& s : file.sections) {
+      if (s.name == section)
+        target = &s;
+    }
+    if (target == nullptr)
+      target = &file.sections.emplace_back(platform::SettingsSection{section, {}});
+    target->entries.push_back({kKeys[keyByte % std::size(kKeys)], std::move(value)});
+  }
+  return platform::SerializeSettingsFile(file);
+}
+
+std::vector<std::string> ValuesOf(const platform::Form& form) {
+  std::vector<std::string> values{form.Caption()};
+  for (const platform::Control* control : form.Controls()) {
+    std::string value = control->Ref().ToString() + (control->Enabled() ? "=" : "(off)=");
+    if (const auto* box = dynamic_cast<const platform::TextBox*>(control)) {
+      value += box->Text();
+    } else if (const auto* combo = dynamic_cast<const platform::ComboBox*>(control)) {
+      value += std::to_string(combo->ListIndex());
+      for (int i = 0; i < combo->ListCount(); ++i)
+        value += "|" + combo->List(i) + ":" + std::to_string(combo->ItemData(i));
+    } else if (const auto* check = dynamic_cast<const platform::CheckBox*>(control)) {
+      value += std::to_string(check->Value());
+    } else if (const auto* button = dynamic_cast<const platform::CommandButton*>(control)) {
+      value += button->Enabled() ? "1" : "0";
+    } else {
+      continue;
+    }
+    values.push_back(std::move(value));
+  }
+  return values;
+}
+
+struct Opened {
+  std::vector<std::string> values;
+  std::string name, computer, version;
+  bool enabled = false;
+  std::int16_t result = 0;
+  std::string progId;
+};
+
+Opened Open(shell::AddInContext& ctx, platform::HeadlessRuntime& runtime, std::int16_t slot,
+            bool opc) {
+  namespace dc = channels::device_controls;
+  Opened opened;
+  runtime.OnModal("FDevice", [&](platform::FormDriver& d) {
+    opened.values = ValuesOf(d.form());
+    opened.name = d.Get<platform::TextBox>(dc::kName).Text();
+    opened.computer = d.Get<platform::TextBox>(dc::kComputer).Text();
+    opened.version = d.Get<platform::TextBox>(dc::kVersion).Text();
+    opened.enabled =
+        d.Get<platform::CheckBox>(dc::kEnabled).Value() == platform::CheckBox::kChecked;
+    if (d.Get<platform::CommandButton>(dc::kOk).Enabled())
+      d.Click(dc::kOk);
+    else
+      d.Click(dc::kCancel);
+  });
+  opened.progId = "untouched";
+  opened.result = channels::ShowChannelProperties(ctx, kProject, slot, opc, opened.progId);
+  return opened;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 2)
+    return 0;
+  const auto slot = static_cast<std::int16_t>(1 + (data[0] & 7) % channels::kLastChannel);
+  const bool opc = (data[0] & 8) != 0;
+  const std::string_view rest(reinterpret_cast<const char*>(data + 2), size - 2);
+
+  const std::filesystem::path& folder = StoreFolder();
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    std::filesystem::remove_all(entry.path());
+  platform::FileSettingsStore store(folder);
+  platform::WriteFileAtomically(store.ProjectFile(kProject),
+                                (data[1] & 1) ? FileFromEntries(rest) : std::string(rest));
+
+  platform::HeadlessRuntime runtime;
+  runtime.SetLenient(true);
+  shell::AddInContext ctx;
+  ctx.runtime = &runtime;
+  ctx.settings = &store;
+  ctx.gLCID = (data[0] & 16) ? 1033 : 1031;
+
+  const Opened first = Open(ctx, runtime, slot, opc);
+  Check(store.OpenHandleCount() == 0);
+  if (first.result != 0) {
+    Check(first.result == slot);
+    Check(first.progId == first.name);
+    // The section holds the identifier made of the boxes, under the key of its state.
+    const std::string section = channels::ChannelSectionName(slot);
+    const std::int32_t handle = store.Open(kProject);
+    const std::string active = store.Read(handle, section, "ProgID", Variant("")).ToText();
+    const std::string inactive =
+        store.Read(handle, section, "ProgID_Inactive", Variant("")).ToText();
+    store.Close(handle);
+    const std::string identifier =
+        opc ? channels::BuildOpcIdentifier(first.computer, first.name, first.version) : first.name;
+    Check((first.enabled ? active : inactive) == identifier);
+    Check((first.enabled ? inactive : active).empty());
+    // The tree shows the name the dialog shows.
+    if (opc)
+      Check(channels::GetChannelName(identifier) == first.name);
+
+    const Opened second = Open(ctx, runtime, slot, opc);
+    if (second.values != first.values) {
+      for (std::size_t k = 0; k < first.values.size() && k < second.values.size(); ++k) {
+        if (first.values[k] != second.values[k])
+          std::fprintf(stderr, "shown %s, after saving %s\n", first.values[k].c_str(),
+                       second.values[k].c_str());
+      }
+    }
+    Check(second.values == first.values);
+    Check(second.result == slot);
+  } else {
+    Check(first.progId == "untouched");
+  }
+  for (const std::string& failure : runtime.Failures())
+    std::fprintf(stderr, "runtime failure: %s\n", failure.c_str());
+  Check(runtime.Failures().empty());
+  return 0;
+}
