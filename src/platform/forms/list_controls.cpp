@@ -32,12 +32,6 @@ int SearchRound(int count, int start, Match match) {
   return -1;
 }
 
-void CheckPosition(const std::string& owner, int position, int count) {
-  if (position < 0 || position >= count) {
-    throw std::out_of_range(owner + ": no list item " + std::to_string(position));
-  }
-}
-
 // The order that sorting puts the items in: case-insensitive, equal texts keep their order.
 std::vector<int> SortedOrder(const ItemList& items) {
   std::vector<int> order(static_cast<size_t>(items.Count()));
@@ -77,10 +71,97 @@ int ItemList::Insert(std::string text, int position, bool sorted) {
   return position;
 }
 
+// ListControl
+
+ListControl::ListControl(Form& form, ControlKind kind, std::string name, int index)
+    : Control(form, kind, std::move(name), index) {}
+
+void ListControl::CheckPosition(int position) const {
+  if (position < 0 || position >= ListCount()) {
+    throw std::out_of_range(Ref().ToString() + ": no list item " + std::to_string(position));
+  }
+}
+
+void ListControl::SetSorted(bool sorted) {
+  if (sorted == list_.sorted)
+    return;
+  list_.sorted = sorted;
+  if (!sorted)
+    return;
+  const std::vector<int> order = SortedOrder(list_.items);
+  ItemList sorted_items;
+  int list_index = -1;
+  for (size_t k = 0; k < order.size(); ++k) {
+    const int from = order[k];
+    sorted_items.Insert(list_.items.Text(from), kNoIndex, false);
+    sorted_items.SetData(static_cast<int>(k), list_.items.Data(from));
+    if (from == list_.list_index)
+      list_index = static_cast<int>(k);
+  }
+  list_.items = std::move(sorted_items);
+  list_.list_index = list_index;
+  ItemsReordered(order);
+  Changed(Property::kList);
+}
+
+void ListControl::SetList(int position, std::string text) {
+  CheckPosition(position);
+  list_.items.SetText(position, std::move(text));
+  if (position == list_.list_index)
+    ChosenTextChanged();
+  Changed(Property::kList);
+}
+
+void ListControl::SetItemData(int position, long data) {
+  CheckPosition(position);
+  list_.items.SetData(position, data);
+}
+
+void ListControl::AddItem(std::string text, int position) {
+  list_.new_index = list_.items.Insert(std::move(text), position, list_.sorted);
+  if (list_.list_index >= list_.new_index)
+    ++list_.list_index;
+  ItemInserted(list_.new_index);
+  Changed(Property::kList);
+}
+
+void ListControl::RemoveItem(int position) {
+  CheckPosition(position);
+  list_.items.Remove(position);
+  const bool was_chosen = position == list_.list_index;
+  if (was_chosen) {
+    list_.list_index = -1;
+  } else if (position < list_.list_index) {
+    --list_.list_index;
+  }
+  ItemRemoved(position, was_chosen);
+  Changed(Property::kList);
+}
+
+void ListControl::Clear() {
+  list_.items.Clear();
+  list_.list_index = -1;
+  list_.new_index = -1;
+  ItemsCleared();
+  Changed(Property::kList);
+}
+
+void ListControl::SetListIndex(int position) {
+  if (position < -1 || position >= ListCount()) {
+    throw std::out_of_range(Ref().ToString() + ": invalid ListIndex " + std::to_string(position));
+  }
+  if (position == list_.list_index)
+    return;
+  list_.list_index = position;
+  ChoiceChanged();
+  Changed(Property::kListIndex);
+  OnClick.Emit();
+}
+
 // ComboBox
 
 ComboBox::ComboBox(Form& form, std::string name, int index)
-    : Control(form, ControlKind::kComboBox, std::move(name), index) {}
+    : ListControl(form, ControlKind::kComboBox, std::move(name), index) {}
 
 void ComboBox::SetStyle(ComboStyle style) {
   if (style == state_.style)
@@ -91,78 +172,19 @@ void ComboBox::SetStyle(ComboStyle style) {
   Changed(Property::kOther);
 }
 
-void ComboBox::SetSorted(bool sorted) {
-  if (sorted == state_.sorted)
-    return;
-  state_.sorted = sorted;
-  if (!sorted)
-    return;
-  const std::vector<int> order = SortedOrder(state_.items);
-  ItemList sorted_items;
-  int list_index = -1;
-  for (size_t k = 0; k < order.size(); ++k) {
-    const int from = order[k];
-    sorted_items.Insert(state_.items.Text(from), kNoIndex, false);
-    sorted_items.SetData(static_cast<int>(k), state_.items.Data(from));
-    if (from == state_.list_index)
-      list_index = static_cast<int>(k);
-  }
-  state_.items = std::move(sorted_items);
-  state_.list_index = list_index;
-  Changed(Property::kList);
+void ComboBox::ItemRemoved(int /*position*/, bool was_chosen) {
+  if (was_chosen && !HasEditField())
+    state_.edit.SetText({});
 }
 
-void ComboBox::SetList(int position, std::string text) {
-  CheckPosition(Ref().ToString(), position, ListCount());
-  state_.items.SetText(position, std::move(text));
-  if (position == state_.list_index)
-    ShowItemText();
-  Changed(Property::kList);
+void ComboBox::SaveOwnDesign() {
+  ListControl::SaveOwnDesign();
+  design_ = state_;
 }
 
-void ComboBox::SetItemData(int position, long data) {
-  CheckPosition(Ref().ToString(), position, ListCount());
-  state_.items.SetData(position, data);
-}
-
-void ComboBox::AddItem(std::string text, int position) {
-  state_.new_index = state_.items.Insert(std::move(text), position, state_.sorted);
-  if (state_.list_index >= state_.new_index)
-    ++state_.list_index;
-  Changed(Property::kList);
-}
-
-void ComboBox::RemoveItem(int position) {
-  CheckPosition(Ref().ToString(), position, ListCount());
-  state_.items.Remove(position);
-  if (position == state_.list_index) {
-    state_.list_index = -1;
-    if (!HasEditField())
-      state_.edit.SetText({});
-  } else if (position < state_.list_index) {
-    --state_.list_index;
-  }
-  Changed(Property::kList);
-}
-
-void ComboBox::Clear() {
-  state_.items.Clear();
-  state_.list_index = -1;
-  state_.new_index = -1;
-  state_.edit.SetText({});
-  Changed(Property::kList);
-}
-
-void ComboBox::SetListIndex(int position) {
-  if (position < -1 || position >= ListCount()) {
-    throw std::out_of_range(Ref().ToString() + ": invalid ListIndex " + std::to_string(position));
-  }
-  if (position == state_.list_index)
-    return;
-  state_.list_index = position;
-  ShowItemText();
-  Changed(Property::kListIndex);
-  OnClick.Emit();
+void ComboBox::RestoreOwnDesign() {
+  ListControl::RestoreOwnDesign();
+  state_ = design_;
 }
 
 void ComboBox::SetText(std::string text) {
@@ -170,7 +192,7 @@ void ComboBox::SetText(std::string text) {
     SetListIndex(FindExact(text));
     return;
   }
-  state_.list_index = FindExact(text);
+  SetChosen(FindExact(text));
   if (state_.edit.SetText(std::move(text))) {
     RaiseChange();
   } else {
@@ -194,21 +216,21 @@ void ComboBox::RaiseChange() {
 }
 
 void ComboBox::UserEdited() {
-  state_.list_index = -1;
+  SetChosen(-1);
   RaiseChange();
 }
 
 void ComboBox::ChooseFromList(int position) {
-  CheckPosition(Ref().ToString(), position, ListCount());
-  state_.list_index = position;
+  CheckPosition(position);
+  SetChosen(position);
   ShowItemText();
   Changed(Property::kListIndex);
   OnClick.Emit();
 }
 
 void ComboBox::ShowItemText() {
-  if (state_.list_index >= 0) {
-    state_.edit.SetText(state_.items.Text(state_.list_index));
+  if (ListIndex() >= 0) {
+    state_.edit.SetText(List(ListIndex()));
     state_.edit.SelectAll();
   } else if (!HasEditField()) {
     state_.edit.SetText({});
@@ -218,109 +240,64 @@ void ComboBox::ShowItemText() {
 // ListBox
 
 ListBox::ListBox(Form& form, std::string name, int index)
-    : Control(form, ControlKind::kListBox, std::move(name), index) {}
+    : ListControl(form, ControlKind::kListBox, std::move(name), index) {}
 
 void ListBox::SetMultiSelect(MultiSelect mode) {
   if (mode == state_.multi_select)
     return;
   state_.multi_select = mode;
   std::fill(state_.selected.begin(), state_.selected.end(), false);
-  if (mode == MultiSelect::kNone && state_.list_index >= 0) {
-    state_.selected[static_cast<size_t>(state_.list_index)] = true;
+  if (mode == MultiSelect::kNone && ListIndex() >= 0) {
+    state_.selected[static_cast<size_t>(ListIndex())] = true;
   }
   Changed(Property::kList);
 }
 
-void ListBox::SetSorted(bool sorted) {
-  if (sorted == state_.sorted)
-    return;
-  state_.sorted = sorted;
-  if (!sorted)
-    return;
-  const std::vector<int> order = SortedOrder(state_.items);
-  ItemList sorted_items;
-  std::vector<bool> selected;
-  int list_index = -1;
-  for (size_t k = 0; k < order.size(); ++k) {
-    const int from = order[k];
-    sorted_items.Insert(state_.items.Text(from), kNoIndex, false);
-    sorted_items.SetData(static_cast<int>(k), state_.items.Data(from));
-    selected.push_back(state_.selected[static_cast<size_t>(from)]);
-    if (from == state_.list_index)
-      list_index = static_cast<int>(k);
-  }
-  state_.items = std::move(sorted_items);
-  state_.selected = std::move(selected);
-  state_.list_index = list_index;
-  Changed(Property::kList);
+void ListBox::ItemInserted(int position) {
+  state_.selected.insert(state_.selected.begin() + position, false);
 }
 
-void ListBox::SetList(int position, std::string text) {
-  CheckPosition(Ref().ToString(), position, ListCount());
-  state_.items.SetText(position, std::move(text));
-  Changed(Property::kList);
-}
-
-void ListBox::SetItemData(int position, long data) {
-  CheckPosition(Ref().ToString(), position, ListCount());
-  state_.items.SetData(position, data);
-}
-
-void ListBox::AddItem(std::string text, int position) {
-  state_.new_index = state_.items.Insert(std::move(text), position, state_.sorted);
-  state_.selected.insert(state_.selected.begin() + state_.new_index, false);
-  if (state_.list_index >= state_.new_index)
-    ++state_.list_index;
-  Changed(Property::kList);
-}
-
-void ListBox::RemoveItem(int position) {
-  CheckPosition(Ref().ToString(), position, ListCount());
-  state_.items.Remove(position);
+void ListBox::ItemRemoved(int position, bool /*was_chosen*/) {
   state_.selected.erase(state_.selected.begin() + position);
-  if (position == state_.list_index) {
-    state_.list_index = -1;
-  } else if (position < state_.list_index) {
-    --state_.list_index;
-  }
-  Changed(Property::kList);
 }
 
-void ListBox::Clear() {
-  state_.items.Clear();
-  state_.selected.clear();
-  state_.list_index = -1;
-  state_.new_index = -1;
-  Changed(Property::kList);
+void ListBox::ItemsReordered(const std::vector<int>& order) {
+  std::vector<bool> selected;
+  selected.reserve(order.size());
+  for (const int from : order)
+    selected.push_back(state_.selected[static_cast<size_t>(from)]);
+  state_.selected = std::move(selected);
 }
 
-void ListBox::SetListIndex(int position) {
-  if (position < -1 || position >= ListCount()) {
-    throw std::out_of_range(Ref().ToString() + ": invalid ListIndex " + std::to_string(position));
-  }
-  if (position == state_.list_index)
+void ListBox::ChoiceChanged() {
+  if (state_.multi_select != MultiSelect::kNone)
     return;
-  state_.list_index = position;
-  if (state_.multi_select == MultiSelect::kNone) {
-    std::fill(state_.selected.begin(), state_.selected.end(), false);
-    if (position >= 0)
-      state_.selected[static_cast<size_t>(position)] = true;
-  }
-  Changed(Property::kListIndex);
-  OnClick.Emit();
+  std::fill(state_.selected.begin(), state_.selected.end(), false);
+  if (ListIndex() >= 0)
+    state_.selected[static_cast<size_t>(ListIndex())] = true;
+}
+
+void ListBox::SaveOwnDesign() {
+  ListControl::SaveOwnDesign();
+  design_ = state_;
+}
+
+void ListBox::RestoreOwnDesign() {
+  ListControl::RestoreOwnDesign();
+  state_ = design_;
 }
 
 bool ListBox::Selected(int position) const {
-  CheckPosition(Ref().ToString(), position, ListCount());
+  CheckPosition(position);
   return state_.selected[static_cast<size_t>(position)];
 }
 
 void ListBox::SetSelected(int position, bool selected) {
-  CheckPosition(Ref().ToString(), position, ListCount());
+  CheckPosition(position);
   if (state_.multi_select == MultiSelect::kNone) {
     if (selected) {
       SetListIndex(position);
-    } else if (position == state_.list_index) {
+    } else if (position == ListIndex()) {
       SetListIndex(-1);
     }
     return;
@@ -328,7 +305,7 @@ void ListBox::SetSelected(int position, bool selected) {
   if (state_.selected[static_cast<size_t>(position)] == selected)
     return;
   state_.selected[static_cast<size_t>(position)] = selected;
-  state_.list_index = position;
+  SetChosen(position);
   Changed(Property::kListIndex);
   OnClick.Emit();
 }
@@ -338,11 +315,11 @@ int ListBox::SelCount() const {
 }
 
 std::string ListBox::Text() const {
-  return state_.list_index >= 0 ? state_.items.Text(state_.list_index) : std::string();
+  return ListIndex() >= 0 ? List(ListIndex()) : std::string();
 }
 
 void ListBox::Pick(int position) {
-  CheckPosition(Ref().ToString(), position, ListCount());
+  CheckPosition(position);
   const auto at = static_cast<size_t>(position);
   switch (state_.multi_select) {
     case MultiSelect::kNone:
@@ -354,7 +331,7 @@ void ListBox::Pick(int position) {
       state_.selected[at] = !state_.selected[at];
       break;
   }
-  state_.list_index = position;
+  SetChosen(position);
   Changed(Property::kListIndex);
   OnClick.Emit();
 }
@@ -364,10 +341,10 @@ void ListBox::Toggle(int position) {
     Pick(position);
     return;
   }
-  CheckPosition(Ref().ToString(), position, ListCount());
+  CheckPosition(position);
   const auto at = static_cast<size_t>(position);
   state_.selected[at] = !state_.selected[at];
-  state_.list_index = position;
+  SetChosen(position);
   Changed(Property::kListIndex);
   OnClick.Emit();
 }

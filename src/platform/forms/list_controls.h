@@ -39,6 +39,66 @@ class ItemList {
   std::vector<Item> items_;
 };
 
+// What combo and list boxes share: the items, their sorted order, the chosen item (ListIndex,
+// -1 none) and where the last added item went. Setting a different ListIndex from code raises
+// OnClick, as the user's choice does. Positions out of range throw std::out_of_range. Sorted
+// lists keep their items in case-insensitive order.
+class ListControl : public Control {
+ public:
+  bool Sorted() const { return list_.sorted; }
+  void SetSorted(bool sorted);
+
+  int ListCount() const { return list_.items.Count(); }
+  const std::string& List(int position) const { return list_.items.Text(position); }
+  void SetList(int position, std::string text);
+  long ItemData(int position) const { return list_.items.Data(position); }
+  void SetItemData(int position, long data);
+  // Adds at position (kNoIndex: the end, or the sorted place); NewIndex() is where it went.
+  void AddItem(std::string text, int position = kNoIndex);
+  void RemoveItem(int position);
+  void Clear();
+  int NewIndex() const { return list_.new_index; }
+  const ItemList& Items() const { return list_.items; }
+  int FindExact(const std::string& text, int start = -1) const {
+    return list_.items.FindExact(text, start);
+  }
+
+  int ListIndex() const { return list_.list_index; }
+  void SetListIndex(int position);
+
+  bool IsFocusable() const override { return true; }
+
+ protected:
+  ListControl(Form& form, ControlKind kind, std::string name, int index);
+
+  // What each kind keeps beside the items follows the items through these; each is called
+  // after the items and ListIndex have changed and before the change is announced.
+  virtual void ItemInserted(int /*position*/) {}
+  virtual void ItemRemoved(int /*position*/, bool /*was_chosen*/) {}
+  virtual void ItemsCleared() {}
+  // order[k] is the position item k had before sorting.
+  virtual void ItemsReordered(const std::vector<int>& /*order*/) {}
+  virtual void ChosenTextChanged() {}
+  virtual void ChoiceChanged() {}  // ListIndex changed through SetListIndex
+
+  // Moves the choice without events.
+  void SetChosen(int position) { list_.list_index = position; }
+  void CheckPosition(int position) const;
+
+  void SaveOwnDesign() override { list_design_ = list_; }
+  void RestoreOwnDesign() override { list_ = list_design_; }
+
+ private:
+  struct ListState {
+    bool sorted = false;
+    ItemList items;
+    int list_index = -1;
+    int new_index = -1;
+  };
+  ListState list_;
+  ListState list_design_;
+};
+
 enum class ComboStyle {
   kDropDownCombo = 0,  // edit field and drop-down list
   kSimpleCombo = 1,    // edit field and a list that is always shown
@@ -60,32 +120,13 @@ enum class ComboStyle {
 // the chosen item's text, and the list when dropped (or always for the simple style); forward
 // a choice from the list to Form::UserPick, typed characters to Form::UserChar, editing keys
 // to Form::UserKey and mouse selection in the edit field to Form::UserSelect.
-class ComboBox : public Control {
+class ComboBox : public ListControl {
  public:
   ComboBox(Form& form, std::string name, int index);
 
   ComboStyle Style() const { return state_.style; }
   void SetStyle(ComboStyle style);
-  bool Sorted() const { return state_.sorted; }
-  void SetSorted(bool sorted);
 
-  int ListCount() const { return state_.items.Count(); }
-  const std::string& List(int position) const { return state_.items.Text(position); }
-  void SetList(int position, std::string text);
-  long ItemData(int position) const { return state_.items.Data(position); }
-  void SetItemData(int position, long data);
-  // Adds at position (kNoIndex: the end, or the sorted place); NewIndex() is where it went.
-  void AddItem(std::string text, int position = kNoIndex);
-  void RemoveItem(int position);
-  void Clear();
-  int NewIndex() const { return state_.new_index; }
-  const ItemList& Items() const { return state_.items; }
-  int FindExact(const std::string& text, int start = -1) const {
-    return state_.items.FindExact(text, start);
-  }
-
-  int ListIndex() const { return state_.list_index; }
-  void SetListIndex(int position);
   const std::string& Text() const { return state_.edit.Text(); }
   void SetText(std::string text);
   int SelStart() const { return state_.edit.SelStart(); }
@@ -94,8 +135,6 @@ class ComboBox : public Control {
   void SetSelLength(int length);
   std::string SelText() const { return state_.edit.SelText(); }
   bool HasEditField() const { return state_.style != ComboStyle::kDropDownList; }
-
-  bool IsFocusable() const override { return true; }
 
   Event<> OnChange;
 
@@ -107,16 +146,16 @@ class ComboBox : public Control {
   void ChooseFromList(int position);  // the user's choice: always raises OnClick
 
  protected:
-  void SaveOwnDesign() override { design_ = state_; }
-  void RestoreOwnDesign() override { state_ = design_; }
+  void ItemRemoved(int position, bool was_chosen) override;
+  void ItemsCleared() override { state_.edit.SetText({}); }
+  void ChosenTextChanged() override { ShowItemText(); }
+  void ChoiceChanged() override { ShowItemText(); }
+  void SaveOwnDesign() override;
+  void RestoreOwnDesign() override;
 
  private:
   struct State {
     ComboStyle style = ComboStyle::kDropDownCombo;
-    bool sorted = false;
-    ItemList items;
-    int list_index = -1;
-    int new_index = -1;
     EditText edit;
   };
   void ShowItemText();
@@ -136,54 +175,35 @@ enum class MultiSelect { kNone = 0, kSimple = 1, kExtended = 2 };
 // Rendering contract: draw the items (with their selection) and the focus item; forward a
 // click on an item to Form::UserPick (Ctrl held: Form::UserToggle) and a double-click to
 // Form::UserDblClick after the pick.
-class ListBox : public Control {
+class ListBox : public ListControl {
  public:
   ListBox(Form& form, std::string name, int index);
 
   MultiSelect GetMultiSelect() const { return state_.multi_select; }
   void SetMultiSelect(MultiSelect mode);
-  bool Sorted() const { return state_.sorted; }
-  void SetSorted(bool sorted);
 
-  int ListCount() const { return state_.items.Count(); }
-  const std::string& List(int position) const { return state_.items.Text(position); }
-  void SetList(int position, std::string text);
-  long ItemData(int position) const { return state_.items.Data(position); }
-  void SetItemData(int position, long data);
-  void AddItem(std::string text, int position = kNoIndex);
-  void RemoveItem(int position);
-  void Clear();
-  int NewIndex() const { return state_.new_index; }
-  const ItemList& Items() const { return state_.items; }
-  int FindExact(const std::string& text, int start = -1) const {
-    return state_.items.FindExact(text, start);
-  }
-
-  int ListIndex() const { return state_.list_index; }
-  void SetListIndex(int position);
   bool Selected(int position) const;
   void SetSelected(int position, bool selected);
   int SelCount() const;
   std::string Text() const;
-
-  bool IsFocusable() const override { return true; }
 
   // For the form's input handling: the user's click on an item, with or without Ctrl.
   void Pick(int position);
   void Toggle(int position);
 
  protected:
-  void SaveOwnDesign() override { design_ = state_; }
-  void RestoreOwnDesign() override { state_ = design_; }
+  void ItemInserted(int position) override;
+  void ItemRemoved(int position, bool was_chosen) override;
+  void ItemsCleared() override { state_.selected.clear(); }
+  void ItemsReordered(const std::vector<int>& order) override;
+  void ChoiceChanged() override;
+  void SaveOwnDesign() override;
+  void RestoreOwnDesign() override;
 
  private:
   struct State {
     MultiSelect multi_select = MultiSelect::kNone;
-    bool sorted = false;
-    ItemList items;
     std::vector<bool> selected;
-    int list_index = -1;
-    int new_index = -1;
   };
   State state_;
   State design_;
