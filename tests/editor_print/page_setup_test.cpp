@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -167,6 +168,29 @@ TEST_F(PageSetupDialog, CancelEscapeAndCloseBoxChangeNothing) {
     EXPECT_EQ(Ctx().gVarEditor->PageSetup(), before);
     EXPECT_EQ(PrintWidth(), width);
   }
+}
+
+TEST_F(PageSetupDialog, ASetupThatCannotBeStoredKeepsTheDialogOpenAndTheControlUnchanged) {
+  const shell::CPageSetup before = Ctx().gVarEditor->PageSetup();
+  const std::int32_t width = PrintWidth();
+  const std::filesystem::path hive = host.Registry().folder() / "HKEY_CURRENT_USER.json";
+  host.Runtime().AnswerMessageBox(platform::MsgResult::kOk);
+  Open([&](FormDriver& d) {
+    // The user's hive cannot be written: a folder stands where its file belongs.
+    std::filesystem::remove(hive);
+    std::filesystem::create_directories(hive / "blocked");
+    Enter(d, ps::kLeft, "5");
+    d.Focus(ps::kRight);
+    d.Click(ps::kOk);
+    EXPECT_TRUE(d.form().Visible());
+    EXPECT_EQ(host.Runtime().MessageBoxes().size(), 1u);
+    EXPECT_EQ(PrintWidth(), width);
+    std::filesystem::remove_all(hive);
+    d.Click(ps::kCancel);
+  });
+  EXPECT_EQ(host.Runtime().MessageBoxes().at(0).request.icon, platform::MsgIcon::kCritical);
+  EXPECT_EQ(Ctx().gVarEditor->PageSetup(), before);
+  EXPECT_EQ(PrintWidth(), width);
 }
 
 TEST_F(PageSetupDialog, MinimumTakesThePrintersBorders) {

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <exception>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -11,10 +12,12 @@
 #include "editor/print/regional_format.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/containers.h"
+#include "platform/forms/forms_runtime.h"
 #include "platform/forms/label.h"
 #include "platform/forms/text_box.h"
 #include "platform/text/text_control.h"
 #include "shell/addin_context.h"
+#include "shell/error_text.h"
 #include "shell/page_setup.h"
 #include "shell/text/form_texts.h"
 #include "shell/var_editor.h"
@@ -239,10 +242,18 @@ void FSeiteEinrichten::Ok() {
   setup.HeadLineCount = LeadingLineCount(Get<TextBox>(ps::kHeadCount).Text());
   setup.Footline = Get<TextBox>(ps::kFootline).Text();
   setup.FootlineCount = LeadingLineCount(Get<TextBox>(ps::kFootCount).Text());
+  // Stored first: a page setup that cannot be stored leaves the control as it was and the
+  // choices in the open dialog, so that the user may try again or cancel.
+  try {
+    if (ctx_.gVarEditor)
+      ctx_.gVarEditor->NewPageSetup(setup);
+  } catch (const std::exception& error) {
+    Runtime().MsgBox(shell::ErrorNumberAndDescription(error), platform::MsgButtons::kOk,
+                     platform::MsgIcon::kCritical);
+    return;
+  }
   control_.SetPrintOffset(ToInt16(setup.LeftMargin), ToInt16(setup.TopMargin));
   control_.SetPrintArea(ToInt16(Length(ps::kWidth)), ToInt16(Length(ps::kHeight)));
-  if (ctx_.gVarEditor)
-    ctx_.gVarEditor->NewPageSetup(setup);
   Unload(platform::UnloadMode::kCode);
 }
 
