@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
 
   ve::platform::FileRegistry registry;
   ve::app::RegisterInstallation(registry, ve::platform::ConfigFolder() / "studio");
+  ve::app::OfferOpcBrowser(registry, ve::app::StandInOpcBrowser());
   if (options.lcid)
     ve::app::SetStudioLanguage(registry, *options.lcid);
   const std::int32_t lcid = ve::app::StudioLanguage(registry);

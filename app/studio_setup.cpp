@@ -64,6 +64,24 @@ void RegisterInstallation(platform::Registry& registry, const fs::path& install)
   }
 }
 
+void OfferOpcBrowser(platform::Registry& registry, const fs::path& program) {
+  const std::string install = ReadText(registry, kHkeyLocalMachine, shell::kStudioKey, "Path");
+  std::error_code error;
+  if (program.empty() || install.empty() || !fs::is_regular_file(program, error))
+    return;
+  const fs::path link = platform::ToNativePath(install) / "ZTOPCBrowser.exe";
+  if (!fs::exists(fs::symlink_status(link, error)))
+    fs::create_symlink(program, link, error);
+}
+
+fs::path StandInOpcBrowser() {
+#ifdef VE_OPC_BROWSER_PROGRAM
+  return VE_OPC_BROWSER_PROGRAM;
+#else
+  return {};
+#endif
+}
+
 std::int32_t StudioLanguage(platform::Registry& registry) {
   return registry
       .ReadValue(kHkeyLocalMachine, shell::kStudioKey, "LCID", Variant(std::int32_t{1031}))

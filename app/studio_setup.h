@@ -23,6 +23,11 @@ inline constexpr const char* kDemoProjectName = "Demo";
 // id, installation, main and common folders). On the first start (no installation folder
 // registered, or the registered one is gone) they are written, and the folders made.
 void RegisterInstallation(platform::Registry& registry, const std::filesystem::path& install);
+// Offers the stand-in of the studio's OPC item browser: a link named ZTOPCBrowser.exe to
+// `program` in the registered installation folder, unless that holds such a file already or
+// `program` is empty. StandInOpcBrowser is the stand-in this build made (empty without one).
+void OfferOpcBrowser(platform::Registry& registry, const std::filesystem::path& program);
+std::filesystem::path StandInOpcBrowser();
 // The studio's language id (1031 when none is registered) and the choice of another one.
 std::int32_t StudioLanguage(platform::Registry& registry);
 void SetStudioLanguage(platform::Registry& registry, std::int32_t lcid);

@@ -89,6 +89,26 @@ TEST_F(StudioSetupTest, FirstStartRegistersTheInstallationAndLaterStartsKeepIt) 
   EXPECT_EQ(app::StudioLanguage(registry_), 1033);
 }
 
+TEST_F(StudioSetupTest, TheOpcBrowserStandInIsOfferedInTheInstallationFolder) {
+  const fs::path browser = Root() / "studio" / "ZTOPCBrowser.exe";
+  if (app::StandInOpcBrowser().empty())
+    GTEST_SKIP() << "built without the stand-in components";
+  app::OfferOpcBrowser(registry_, app::StandInOpcBrowser());
+  EXPECT_FALSE(fs::exists(fs::symlink_status(browser))) << "no installation registered yet";
+  app::RegisterInstallation(registry_, Root() / "studio");
+  app::OfferOpcBrowser(registry_, Root() / "missing");
+  EXPECT_FALSE(fs::exists(fs::symlink_status(browser)));
+  app::OfferOpcBrowser(registry_, app::StandInOpcBrowser());
+  ASSERT_TRUE(fs::is_symlink(browser));
+  EXPECT_EQ(fs::read_symlink(browser), app::StandInOpcBrowser());
+  EXPECT_TRUE(fs::is_regular_file(browser));
+  // A browser the user put there stays.
+  fs::remove(browser);
+  std::ofstream(browser) << "eigenes";
+  app::OfferOpcBrowser(registry_, app::StandInOpcBrowser());
+  EXPECT_EQ(ReadFile(browser), "eigenes");
+}
+
 TEST_F(StudioSetupTest, DemoProjectHoldsAnObjectOfEveryGroupAndIsNeverOverwritten) {
   const app::ProjectRef demo = app::CreateDemoProject(Root() / "Projects");
   EXPECT_EQ(demo.name, "Demo");
