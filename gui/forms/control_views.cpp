@@ -267,57 +267,58 @@ class CommandButtonView final : public ControlView {
   platform::CommandButton& button_;
 };
 
-class CheckBoxView final : public ControlView {
+// Check box and option button. A click first puts the widget back to the model's state: the
+// model decides the new one and the view shows it when the model announces it.
+template <typename Button, typename Model>
+class CheckableView : public ControlView {
  public:
-  explicit CheckBoxView(platform::CheckBox& box) : ControlView(box, new QCheckBox), box_(box) {
-    auto* w = static_cast<QCheckBox*>(widget());
-    w->setTristate(true);
-    QObject::connect(w, &QCheckBox::clicked, this, [this] {
-      if (Syncing())
-        return;
-      SyncOwn(Property::kValue);  // the model decides the new state
-      form().UserClick(box_);
-    });
-  }
-
- protected:
-  void SyncOwn(Property) override {
-    const SyncScope scope(*this);
-    auto* w = static_cast<QCheckBox*>(widget());
-    w->setText(MnemonicText(box_.Caption()));
-    w->setCheckState(box_.Value() == platform::CheckBox::kChecked  ? Qt::Checked
-                     : box_.Value() == platform::CheckBox::kGrayed ? Qt::PartiallyChecked
-                                                                   : Qt::Unchecked);
-  }
-
- private:
-  platform::CheckBox& box_;
-};
-
-class OptionButtonView final : public ControlView {
- public:
-  explicit OptionButtonView(platform::OptionButton& option)
-      : ControlView(option, new QRadioButton), option_(option) {
-    auto* w = static_cast<QRadioButton*>(widget());
-    w->setAutoExclusive(false);
-    QObject::connect(w, &QRadioButton::clicked, this, [this] {
+  explicit CheckableView(Model& model) : ControlView(model, new Button), model_(model) {
+    QObject::connect(button(), &Button::clicked, this, [this] {
       if (Syncing())
         return;
       SyncOwn(Property::kValue);
-      form().UserClick(option_);
+      form().UserClick(model_);
     });
   }
 
  protected:
+  Button* button() const { return static_cast<Button*>(widget()); }
+  const Model& model() const { return model_; }
+  virtual void ShowValue() = 0;
+
   void SyncOwn(Property) override {
     const SyncScope scope(*this);
-    auto* w = static_cast<QRadioButton*>(widget());
-    w->setText(MnemonicText(option_.Caption()));
-    w->setChecked(option_.Value());
+    button()->setText(MnemonicText(model_.Caption()));
+    ShowValue();
   }
 
  private:
-  platform::OptionButton& option_;
+  Model& model_;
+};
+
+class CheckBoxView final : public CheckableView<QCheckBox, platform::CheckBox> {
+ public:
+  explicit CheckBoxView(platform::CheckBox& box) : CheckableView(box) {
+    button()->setTristate(true);
+  }
+
+ protected:
+  void ShowValue() override {
+    const int value = model().Value();
+    button()->setCheckState(value == platform::CheckBox::kChecked  ? Qt::Checked
+                            : value == platform::CheckBox::kGrayed ? Qt::PartiallyChecked
+                                                                   : Qt::Unchecked);
+  }
+};
+
+class OptionButtonView final : public CheckableView<QRadioButton, platform::OptionButton> {
+ public:
+  explicit OptionButtonView(platform::OptionButton& option) : CheckableView(option) {
+    button()->setAutoExclusive(false);
+  }
+
+ protected:
+  void ShowValue() override { button()->setChecked(model().Value()); }
 };
 
 // --- Frame ---
@@ -336,6 +337,14 @@ class FrameView final : public ControlView {
 };
 
 // --- Lists ---
+
+// Refills a combo box's or list widget's items with the texts of the model's.
+template <typename ItemWidget>
+void ShowItems(ItemWidget& widget, const platform::ItemList& items) {
+  widget.clear();
+  for (const auto& item : items.Items())
+    widget.addItem(ToQ(item.text));
+}
 
 class ComboBoxView final : public ControlView {
  public:
@@ -367,11 +376,8 @@ class ComboBoxView final : public ControlView {
         QObject::connect(line, &QLineEdit::cursorPositionChanged, this, [this] { UserSelected(); });
       }
     }
-    if (all || property == Property::kList) {
-      w->clear();
-      for (const auto& item : combo_.Items().Items())
-        w->addItem(ToQ(item.text));
-    }
+    if (all || property == Property::kList)
+      ShowItems(*w, combo_.Items());
     w->setCurrentIndex(combo_.ListIndex());
     if (QLineEdit* line = w->lineEdit()) {
       line->setText(ToQ(combo_.Text()));
@@ -412,9 +418,7 @@ class ListBoxView final : public ControlView {
     auto* w = static_cast<QListWidget*>(widget());
     if (property == Property::kOther || property == Property::kList ||
         w->count() != list_.ListCount()) {
-      w->clear();
-      for (const auto& item : list_.Items().Items())
-        w->addItem(ToQ(item.text));
+      ShowItems(*w, list_.Items());
     }
     QItemSelectionModel* selection = w->selectionModel();
     for (int i = 0; i < w->count(); ++i) {
@@ -461,6 +465,21 @@ class ListBoxView final : public ControlView {
 
 // --- Picture box and shape ---
 
+// A widget that paints the model itself: a change only asks for a new paint (kRepaint: now).
+class PaintedView : public ControlView {
+ public:
+  using ControlView::ControlView;
+
+ protected:
+  void SyncOwn(Property property) override {
+    if (property == Property::kRepaint) {
+      widget()->repaint();
+    } else {
+      widget()->update();
+    }
+  }
+};
+
 class PictureWidget final : public QWidget {
  public:
   explicit PictureWidget(platform::PictureBox& box) : box_(box) {}
@@ -481,19 +500,10 @@ class PictureWidget final : public QWidget {
   platform::PictureBox& box_;
 };
 
-class PictureBoxView final : public ControlView {
+class PictureBoxView final : public PaintedView {
  public:
-  explicit PictureBoxView(platform::PictureBox& box) : ControlView(box, new PictureWidget(box)) {
+  explicit PictureBoxView(platform::PictureBox& box) : PaintedView(box, new PictureWidget(box)) {
     widget()->setMinimumHeight(std::max(box.Height(), 8));
-  }
-
- protected:
-  void SyncOwn(Property property) override {
-    if (property == Property::kRepaint) {
-      widget()->repaint();
-    } else {
-      widget()->update();
-    }
   }
 };
 
@@ -527,19 +537,10 @@ class ShapeWidget final : public QWidget {
   platform::Shape& shape_;
 };
 
-class ShapeView final : public ControlView {
+class ShapeView final : public PaintedView {
  public:
-  explicit ShapeView(platform::Shape& shape) : ControlView(shape, new ShapeWidget(shape)) {
+  explicit ShapeView(platform::Shape& shape) : PaintedView(shape, new ShapeWidget(shape)) {
     SetPlacedByGeometry(true);
-  }
-
- protected:
-  void SyncOwn(Property property) override {
-    if (property == Property::kRepaint) {
-      widget()->repaint();
-    } else {
-      widget()->update();
-    }
   }
 };
 
