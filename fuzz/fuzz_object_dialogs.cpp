@@ -4,10 +4,16 @@
 // quoted field that holds a double quote cannot be written back as it was, so for such inputs
 // only the third write is compared with the second.
 //
+// With typing (byte 1 bit 6) the user first types or pastes text into one box; the text the
+// box takes must read back as it stood (blanks around a quoted text aside), and the dialog's
+// output must be stable from its second write on.
+//
 // Input: byte 0 chooses the type table entry, byte 1 the layout (bits 0-1), English (bit 2),
-// the editor's interface preset (bits 3-5) and an inactive definition (bit 7); the rest follows
-// the type code and its blank.
+// the editor's interface preset (bits 3-5), typing (bit 6) and an inactive definition (bit 7);
+// with typing, byte 2 chooses the box, byte 3 the length of the typed text (bit 7: paste) and
+// that text follows. The rest follows the type code and its blank.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -76,8 +82,22 @@ bool QuoteInQuotedField(const ObjectDialogForm& form) {
   return false;
 }
 
+// What the user types or pastes into one box before OK.
+struct Typing {
+  bool on = false;
+  std::uint8_t box = 0;
+  bool paste = false;
+  std::string text;
+};
+
+// The typed-into row, and what its box held when the dialog wrote.
+struct Typed {
+  const FieldRow* row = nullptr;
+  std::string held;
+};
+
 Shown OpenAndOk(ObjectDialogForm& dialog, ve::platform::HeadlessRuntime& runtime,
-                const std::string& definition) {
+                const std::string& definition, const Typing& typing = {}, Typed* typed = nullptr) {
   ve::platform::MemoryClipboard clipboard;
   ve::platform::BufferTextControl document(clipboard);
   DefinitionExchange exchange;
@@ -91,6 +111,24 @@ Shown OpenAndOk(ObjectDialogForm& dialog, ve::platform::HeadlessRuntime& runtime
     auto& form = dynamic_cast<ObjectDialogForm&>(d.form());
     Check(!form.mbGeaendert);
     shown.loaded = ValuesOf(form);
+    if (typing.on) {
+      std::vector<const FieldRow*> boxes;
+      for (const FieldRow& row : form.Rows()) {
+        if (row.control == FieldControl::kTextBox && form.Find(row.ref)->CanFocus())
+          boxes.push_back(&row);
+      }
+      if (!boxes.empty()) {
+        const FieldRow& row = *boxes[typing.box % boxes.size()];
+        if (typing.paste)
+          d.Paste(row.ref, typing.text);
+        else
+          d.Type(row.ref, typing.text);
+        typed->row = &row;
+        typed->held = form.Get<ve::platform::TextBox>(row.ref).Text();
+        Check(static_cast<int>(typed->held.size()) <= std::max(row.maxLength, row.width) ||
+              typed->held.find('\n') != std::string::npos);
+      }
+    }
     for (const FieldRow& row : form.Rows()) {
       if (row.kind != FieldKind::kRequired || row.control != FieldControl::kTextBox)
         continue;
@@ -178,11 +216,62 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (dialog == nullptr)
     return 0;
 
-  const std::string definition = std::string(data[1] & 0x80 ? ";" : "$") + std::string(entry.code) +
-                                 " " +
-                                 std::string(reinterpret_cast<const char*>(data + 2), size - 2);
-  const Shown first = OpenAndOk(*dialog, runtime, definition);
+  Typing typing;
+  std::size_t body = 2;
+  if (data[1] & 0x40) {
+    if (size < 4)
+      return 0;
+    typing.on = true;
+    typing.box = data[2];
+    typing.paste = (data[3] & 0x80) != 0;
+    const std::size_t length = std::min<std::size_t>(data[3] & 0x3F, size - 4);
+    typing.text.assign(reinterpret_cast<const char*>(data + 4), length);
+    // Typed control keys would press buttons or move on; a paste takes line breaks as text.
+    if (!typing.paste)
+      std::erase_if(typing.text, [](char c) { return static_cast<unsigned char>(c) < 32; });
+    body = 4 + length;
+  }
+  const std::string definition =
+      std::string(data[1] & 0x80 ? ";" : "$") + std::string(entry.code) + " " +
+      std::string(reinterpret_cast<const char*>(data + body), size - body);
+  Typed typed;
+  const Shown first = OpenAndOk(*dialog, runtime, definition, typing, &typed);
   Check(!first.text.empty());
+  if (typing.on) {
+    // What the box took reads back as it stood, for a text field read and written unchanged.
+    const Shown second = OpenAndOk(*dialog, runtime, first.text);
+    const FieldRow* row = typed.row;
+    if (row != nullptr && !first.quoteInQuotedField && !row->toBox && !row->fromBox &&
+        (row->kind == FieldKind::kRequired || row->kind == FieldKind::kQuoted) &&
+        typed.held.find_first_not_of(' ') != std::string::npos) {
+      std::string expected = typed.held;
+      if (row->kind == FieldKind::kQuoted) {
+        expected.erase(0, expected.find_first_not_of(' '));
+        expected.erase(expected.find_last_not_of(' ') + 1);
+      }
+      const std::string prefix = row->ref.ToString() + "=";
+      bool found = false;
+      for (const std::string& value : second.loaded) {
+        if (value.starts_with(prefix)) {
+          found = true;
+          if (value != prefix + expected)
+            std::fprintf(stderr, "typed [%s], read back [%s]\n", typed.held.c_str(), value.c_str());
+          Check(value == prefix + expected);
+        }
+      }
+      Check(found);
+    }
+    // From the second write on the output is stable.
+    const Shown third = OpenAndOk(*dialog, runtime, second.text);
+    if (!second.quoteInQuotedField) {
+      Check(ReadsBackAsHeld(second, third));
+      Check(third.text == second.text);
+    }
+    for (const std::string& failure : runtime.Failures())
+      std::fprintf(stderr, "runtime failure: %s\n", failure.c_str());
+    Check(runtime.Failures().empty());
+    return 0;
+  }
   const Shown second = OpenAndOk(*dialog, runtime, first.text);
   Check(!second.text.empty());
   if (!first.quoteInQuotedField) {
