@@ -27,33 +27,12 @@
 #include "gui/forms/form_window.h"
 #include "gui/forms/qt_runtime.h"
 #include "platform/host/file_registry.h"
+#include "scoped_environment.h"
 
 namespace ve::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Sets environment variables for the length of a test and puts the old values back.
-class Environment {
- public:
-  void Set(const char* name, const std::string& value) {
-    const char* old = getenv(name);
-    saved_.emplace(name, old != nullptr ? std::optional<std::string>(old) : std::nullopt);
-    setenv(name, value.c_str(), 1);
-  }
-  ~Environment() {
-    for (const auto& [name, value] : saved_) {
-      if (value) {
-        setenv(name.c_str(), value->c_str(), 1);
-      } else {
-        unsetenv(name.c_str());
-      }
-    }
-  }
-
- private:
-  std::map<std::string, std::optional<std::string>> saved_;
-};
 
 QWidget* ShownTopLevel(const QString& name) {
   for (QWidget* top : QApplication::topLevelWidgets()) {
