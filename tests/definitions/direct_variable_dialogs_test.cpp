@@ -16,7 +16,7 @@
 namespace ve::definitions::dialogs {
 namespace {
 
-using namespace variable_tests;  // NOLINT(google-build-using-namespace)
+using namespace dialog_tests;  // NOLINT(google-build-using-namespace)
 using platform::CheckBox;
 using platform::ComboBox;
 using platform::OptionButton;
@@ -174,17 +174,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, DirectVariableReader,
                                                     "$E6 X \"\" 0 \"A\" 1 0 2 1 #"}));
 
 // Single-line definitions as users write them; formats 1 and 2 write them unchanged.
-class DirectVariableExample
-    : public DialogFixture,
-      public ::testing::WithParamInterface<std::tuple<std::pair<const char*, const char*>, int>> {};
+using DirectVariableExample = VariableDialogTableTest<ExampleParam>;
 
 TEST_P(DirectVariableExample, IsWrittenBackUnchanged) {
   const auto [form, definition] = std::get<0>(GetParam());
-  objectFormat = std::get<1>(GetParam());
-  document.SetText(std::string(definition) + "\r\n");
-  OnModal(form, [](FormDriver& d) { d.Click("cmdOk"); });
-  EditAt(0, 0);
-  EXPECT_EQ(Text(), std::string(definition) + "\r\n");
+  ExpectWrittenBackUnchanged(form, definition, std::get<1>(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(

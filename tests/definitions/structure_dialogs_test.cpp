@@ -14,6 +14,7 @@
 #include "definitions/dialogs/structure_dialogs.h"
 #include "dialog_fixture.h"
 #include "platform/forms/tabbed_pages.h"
+#include "variable_dialog_support.h"
 
 namespace ve::definitions::dialogs {
 namespace {
@@ -24,28 +25,20 @@ using platform::FormDriver;
 using platform::OptionButton;
 using platform::TextBox;
 
-using Shown = std::vector<std::pair<ControlRef, std::string>>;
+using dialog_tests::Clear;
+using dialog_tests::DialogOf;
+using dialog_tests::HasFocus;
+using dialog_tests::Join;
+using dialog_tests::OrderCase;
+using dialog_tests::RoundTripName;
+using dialog_tests::RoundTripParam;
+using dialog_tests::Shown;
+using dialog_tests::ShownIn;
+using dialog_tests::VariableCase;
+using dialog_tests::VariableDialogTableTest;
+using dialog_tests::WithFrameControls;
 
 const ControlRef kTabs{kAddressTabs, platform::kNoIndex};
-
-ObjectDialogForm& DialogOf(FormDriver& d) {
-  return dynamic_cast<ObjectDialogForm&>(d.form());
-}
-
-// What a control shows: a box its text, a combo the position of its chosen item.
-std::string ShownIn(FormDriver& d, const ControlRef& ref) {
-  if (ref.name == "cboDO")
-    return std::to_string(d.Get<ComboBox>(ref).ListIndex());
-  return d.Get<TextBox>(ref).Text();
-}
-
-bool HasFocus(FormDriver& d, const ControlRef& ref) {
-  return d.form().ActiveControl() == d.form().Find(ref);
-}
-
-void Clear(FormDriver& d, const ControlRef& ref) {
-  d.Focus(ref).Key(platform::keys::kDelete);
-}
 
 std::string Address(int k) {
   return k % 3 == 2 ? "" : "DB" + std::to_string(k) + ".DBW0";
@@ -74,20 +67,7 @@ std::vector<GoldenField> MultiplexFields(std::vector<GoldenField> head, const st
   return fields;
 }
 
-std::vector<GoldenField> Concat(std::vector<GoldenField> a, const std::vector<GoldenField>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
-struct StructureCase {
-  const char* name;
-  const char* form;
-  std::string header;
-  std::vector<GoldenField> fields;
-  Shown shown;
-};
-
-std::vector<StructureCase> StructureCases() {
+std::vector<VariableCase> StructureCases() {
   std::vector<std::string> addresses;
   Shown multiplexShown{{{"txtDO", 1}, "Mux1"},    {{"txtDO", 2}, "Mehrfach"}, {{"cboDO", 3}, "2"},
                        {{"txtDO", 4}, "Quelle1"}, {{"txtDO", 5}, "3"},        {{"cboDO", 6}, "3"},
@@ -100,8 +80,8 @@ std::vector<StructureCase> StructureCases() {
       {"Standard",
        "FDOTrbStandard",
        "$T0 ",
-       Concat(HeadB("Kessel1", "Kesselhaus", "3"),
-              {InQuotes("A100", 98), Break(), Plain("20", 5), Plain("1", 1), Plain("5", 3)}),
+       Join(HeadB("Kessel1", "Kesselhaus", "3"),
+            {InQuotes("A100", 98), Break(), Plain("20", 5), Plain("1", 1), Plain("5", 3)}),
        {{{"txtDO", 1}, "Kessel1"},
         {{"txtDO", 2}, "Kesselhaus"},
         {{"cboDO", 3}, "1"},
@@ -112,8 +92,8 @@ std::vector<StructureCase> StructureCases() {
       {"Screen",
        "FDOTrbBild",
        "$T2 ",
-       Concat(HeadB("Bild1", "", "7"), {InQuotes("DB10.DBW0", 98), Break(), Plain("8", 5),
-                                        Plain("0", 1), Plain("10", 3), Plain("Anlage_1*", 40)}),
+       Join(HeadB("Bild1", "", "7"), {InQuotes("DB10.DBW0", 98), Break(), Plain("8", 5),
+                                      Plain("0", 1), Plain("10", 3), Plain("Anlage_1*", 40)}),
        {{{"txtDO", 1}, "Bild1"},
         {{"cboDO", 3}, "5"},
         {{"txtDO", 4}, "DB10.DBW0"},
@@ -124,8 +104,8 @@ std::vector<StructureCase> StructureCases() {
       {"Scan",
        "FDOTrbAbtast",
        "$T4 ",
-       Concat(HeadB("Abtast1", "", "0"),
-              {InQuotes("DB20", 98), Break(), Plain("4", 5), Plain("2", 1), Plain("Takt1", 32)}),
+       Join(HeadB("Abtast1", "", "0"),
+            {InQuotes("DB20", 98), Break(), Plain("4", 5), Plain("2", 1), Plain("Takt1", 32)}),
        {{{"txtDO", 1}, "Abtast1"},
         {{"cboDO", 3}, "0"},
         {{"txtDO", 4}, "DB20"},
@@ -135,8 +115,8 @@ std::vector<StructureCase> StructureCases() {
       {"RecipeInactive",
        "FDOTrbRezept",
        ";T1 ",
-       Concat(HeadB("Rezept1", "", "0"),
-              {InQuotes("DB30", 98), Break(), Plain("16", 5), InQuotes("Kopie1", 32)}),
+       Join(HeadB("Rezept1", "", "0"),
+            {InQuotes("DB30", 98), Break(), Plain("16", 5), InQuotes("Kopie1", 32)}),
        {{{"txtDO", 1}, "Rezept1"},
         {{"txtDO", 4}, "DB30"},
         {{"txtDO", 5}, "16"},
@@ -147,39 +127,16 @@ std::vector<StructureCase> StructureCases() {
   };
 }
 
-using RoundTripParam = std::tuple<StructureCase, int, int>;
+using StructureRoundTrip = VariableDialogTableTest<RoundTripParam>;
 
-class StructureRoundTrip : public DialogFixture,
-                           public ::testing::WithParamInterface<RoundTripParam> {};
-
-// The definition in format `from` loads into the controls; OK writes it in format `to`.
 TEST_P(StructureRoundTrip, LoadsEveryFieldAndWritesItBack) {
-  const StructureCase& c = std::get<0>(GetParam());
-  const int from = std::get<1>(GetParam());
-  const int to = std::get<2>(GetParam());
-  objectFormat = to;
-  document.SetText(Golden(from, c.header, c.fields) + "\r\nEnde\r\n");
-  const bool active = c.header[0] == '$';
-  OnModal(c.form, [&c, active](FormDriver& d) {
-    for (const auto& [ref, text] : c.shown)
-      EXPECT_EQ(ShownIn(d, ref), text) << ref.ToString();
-    EXPECT_TRUE(d.Get<OptionButton>({"optDOStatus", active ? 1 : 2}).Value());
-    EXPECT_FALSE(DialogOf(d).mbGeaendert);
-    d.Click("cmdOk");
-  });
-  EditAt(0, 0);
-  EXPECT_EQ(Text(), Golden(to, c.header, c.fields) + "\r\nEnde\r\n");
-  EXPECT_EQ(runtime.FindLoaded(c.form), nullptr);
+  ExpectRoundTrip(std::get<0>(GetParam()), std::get<1>(GetParam()), std::get<2>(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Structures, StructureRoundTrip,
                          ::testing::Combine(::testing::ValuesIn(StructureCases()),
                                             ::testing::Values(0, 1, 2), ::testing::Values(0, 1, 2)),
-                         [](const ::testing::TestParamInfo<RoundTripParam>& p) {
-                           return std::string(std::get<0>(p.param).name) + "From" +
-                                  std::to_string(std::get<1>(p.param)) + "To" +
-                                  std::to_string(std::get<2>(p.param));
-                         });
+                         RoundTripName);
 
 // The record lengths of the fixed-column format, counted on the written text.
 TEST_F(DialogFixture, FixedColumnsOfAMultiplexStructure) {
@@ -641,80 +598,56 @@ TEST_F(DialogFixture, StructureDialogsInTheTypeTable) {
   }
 }
 
-struct OrderCase {
-  const char* form;
-  const char* definition;
-  std::vector<ControlRef> order;
-};
-
-std::vector<ControlRef> Order(std::vector<ControlRef> fields, std::vector<ControlRef> after = {}) {
-  for (ControlRef ref :
-       {ControlRef("cmdOk"), ControlRef("cmdEinfügen"), ControlRef("cmdAbbrechen"),
-        ControlRef("cmdHilfe"), ControlRef("optDOStatus", 1), ControlRef("optDOStatus", 2)})
-    fields.push_back(ref);
-  fields.insert(fields.end(), after.begin(), after.end());
-  return fields;
-}
-
-class StructureTabOrder : public DialogFixture, public ::testing::WithParamInterface<OrderCase> {};
+using StructureTabOrder = VariableDialogTableTest<OrderCase>;
 
 TEST_P(StructureTabOrder, FollowsTheScreenOrder) {
-  const OrderCase& c = GetParam();
-  document.SetText(std::string(c.definition) + "\r\n");
-  std::vector<ControlRef> order;
-  OnModal(c.form, [&order](FormDriver& d) {
-    for (const platform::Control* control : d.form().TabOrder())
-      order.push_back(control->Ref());
-    d.Click("cmdAbbrechen");
-  });
-  EditAt(0, 0);
-  EXPECT_EQ(order, c.order);
+  ExpectTabOrder(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StructureTabOrder,
                          ::testing::Values(OrderCase{"FDOTrbStandard",
                                                      "$T0 S1 \"\" 0 \"A\" 1 2 1 #",
-                                                     Order({{"txtDO", 1},
-                                                            {"cboDO", 3},
-                                                            {"txtDO", 4},
-                                                            {"txtDO", 5},
-                                                            {"cboDO", 6},
-                                                            {"txtDO", 7},
-                                                            {"txtDO", 2}})},
+                                                     WithFrameControls({{"txtDO", 1},
+                                                                        {"cboDO", 3},
+                                                                        {"txtDO", 4},
+                                                                        {"txtDO", 5},
+                                                                        {"cboDO", 6},
+                                                                        {"txtDO", 7},
+                                                                        {"txtDO", 2}})},
                                            OrderCase{"FDOTrbBild", "$T2 S1 \"\" 0 \"A\" 1 2 1 B #",
-                                                     Order({{"txtDO", 1},
-                                                            {"cboDO", 3},
-                                                            {"txtDO", 4},
-                                                            {"txtDO", 5},
-                                                            {"cboDO", 6},
-                                                            {"txtDO", 7},
-                                                            {"txtDO", 8},
-                                                            {"txtDO", 2}})},
+                                                     WithFrameControls({{"txtDO", 1},
+                                                                        {"cboDO", 3},
+                                                                        {"txtDO", 4},
+                                                                        {"txtDO", 5},
+                                                                        {"cboDO", 6},
+                                                                        {"txtDO", 7},
+                                                                        {"txtDO", 8},
+                                                                        {"txtDO", 2}})},
                                            OrderCase{"FDOTrbAbtast", "$T4 S1 \"\" 0 \"A\" 1 2 T #",
-                                                     Order({{"txtDO", 1},
-                                                            {"cboDO", 3},
-                                                            {"txtDO", 4},
-                                                            {"txtDO", 5},
-                                                            {"cboDO", 6},
-                                                            {"txtDO", 7},
-                                                            {"txtDO", 2}})},
+                                                     WithFrameControls({{"txtDO", 1},
+                                                                        {"cboDO", 3},
+                                                                        {"txtDO", 4},
+                                                                        {"txtDO", 5},
+                                                                        {"cboDO", 6},
+                                                                        {"txtDO", 7},
+                                                                        {"txtDO", 2}})},
                                            OrderCase{"FDOTrbRezept", "$T1 S1 \"\" 0 \"A\" 1 \"\" #",
-                                                     Order({{"txtDO", 1},
-                                                            {"cboDO", 3},
-                                                            {"txtDO", 4},
-                                                            {"txtDO", 5},
-                                                            {"txtDO", 6},
-                                                            {"txtDO", 2}})},
+                                                     WithFrameControls({{"txtDO", 1},
+                                                                        {"cboDO", 3},
+                                                                        {"txtDO", 4},
+                                                                        {"txtDO", 5},
+                                                                        {"txtDO", 6},
+                                                                        {"txtDO", 2}})},
                                            OrderCase{"FDOTrbMultiplex", "$T5 S1 \"\" 0 Q 1 2 1 T #",
-                                                     Order({{"txtDO", 1},
-                                                            {"cboDO", 3},
-                                                            {"txtDO", 4},
-                                                            {"txtDO", 5},
-                                                            {"cboDO", 6},
-                                                            {"txtDO", 7},
-                                                            {"txtDO", 8},
-                                                            {"txtDO", 2}},
-                                                           {kTabs, {"txtDO16", 0}})}),
+                                                     WithFrameControls({{"txtDO", 1},
+                                                                        {"cboDO", 3},
+                                                                        {"txtDO", 4},
+                                                                        {"txtDO", 5},
+                                                                        {"cboDO", 6},
+                                                                        {"txtDO", 7},
+                                                                        {"txtDO", 8},
+                                                                        {"txtDO", 2}},
+                                                                       {kTabs, {"txtDO16", 0}})}),
                          [](const ::testing::TestParamInfo<OrderCase>& p) {
                            return std::string(p.param.form).substr(6);
                          });

@@ -11,7 +11,9 @@
 #include "definitions/dialogs/object_dialog_form.h"
 #include "dialog_fixture.h"
 
-namespace ve::definitions::dialogs::variable_tests {
+// Helpers and table-test steps the object dialog tests share (structures and both variable
+// families).
+namespace ve::definitions::dialogs::dialog_tests {
 
 using platform::ControlRef;
 using platform::FormDriver;
@@ -119,6 +121,10 @@ inline std::string RoundTripName(const ::testing::TestParamInfo<RoundTripParam>&
          "To" + std::to_string(std::get<2>(p.param));
 }
 
+// A definition as users write it in the single-line formats, with the form that edits it, and
+// the format it is written in.
+using ExampleParam = std::tuple<std::pair<const char*, const char*>, int>;
+
 // A stored value, what the control shows of it and what OK writes.
 struct ReadCase {
   const char* form;
@@ -168,6 +174,15 @@ class VariableDialogTest : public DialogFixture {
     EditAt(2, 1);
     EXPECT_EQ(Text(), "Kopf\r\n" + Golden(to, c.header, c.fields) + "\r\nEnde\r\n");
     EXPECT_EQ(runtime.FindLoaded(c.form), nullptr);
+  }
+
+  // OK writes the definition unchanged in the format.
+  void ExpectWrittenBackUnchanged(const char* form, const char* definition, int format) {
+    objectFormat = format;
+    document.SetText(std::string(definition) + "\r\n");
+    OnModal(form, [](FormDriver& d) { d.Click("cmdOk"); });
+    EditAt(0, 0);
+    EXPECT_EQ(Text(), std::string(definition) + "\r\n");
   }
 
   // The stored value shows as c.shown; OK writes c.written.
@@ -244,4 +259,4 @@ template <class Param>
 class VariableDialogTableTest : public VariableDialogTest,
                                 public ::testing::WithParamInterface<Param> {};
 
-}  // namespace ve::definitions::dialogs::variable_tests
+}  // namespace ve::definitions::dialogs::dialog_tests
