@@ -7,8 +7,6 @@
 // 4); byte 1 bit 0 chooses how the rest makes the file: as its bytes, or as entries built from
 // the bytes (so that most inputs get past the file's syntax to the section's values).
 
-#include <stdlib.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -30,6 +28,7 @@
 #include "platform/host/atomic_file.h"
 #include "platform/host/file_settings_store.h"
 #include "shell/addin_context.h"
+#include "temporary_folder.h"
 
 using namespace ve;
 using platform::Variant;
@@ -45,24 +44,8 @@ void Check(bool condition, int line = __builtin_LINE()) {
 
 constexpr const char* kProject = "Fuzz";
 
-// A memory-backed folder where there is one: every run writes and syncs files.
-std::filesystem::path FastTemporaryFolder() {
-  std::error_code ec;
-  if (std::filesystem::is_directory("/dev/shm", ec))
-    return "/dev/shm";
-  return std::filesystem::temp_directory_path();
-}
-
 const std::filesystem::path& StoreFolder() {
-  static const std::filesystem::path folder = [] {
-    std::string pattern = (FastTemporaryFolder() / "ve-fuzz-channel-XXXXXX").string();
-    Check(::mkdtemp(pattern.data()) != nullptr);
-    std::atexit([] {
-      std::error_code ignored;
-      std::filesystem::remove_all(StoreFolder(), ignored);
-    });
-    return std::filesystem::path(pattern);
-  }();
+  static const std::filesystem::path folder = ve::fuzz::TemporaryFolder("channel");
   return folder;
 }
 

@@ -7,8 +7,6 @@
 // Input: byte 0 holds the number of commands (low 4 bits); then 4 bytes per command (kind,
 // column, line, extent); the rest is the document.
 
-#include <stdlib.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -31,6 +29,7 @@
 #include "platform/text/text_control.h"
 #include "shell/addin_calls.h"
 #include "shell/addin_context.h"
+#include "temporary_folder.h"
 
 using namespace ve;
 
@@ -43,24 +42,8 @@ void Check(bool condition, int line = __builtin_LINE()) {
   }
 }
 
-// A memory-backed folder where there is one: every run writes and syncs files.
-std::filesystem::path FastTemporaryFolder() {
-  std::error_code ec;
-  if (std::filesystem::is_directory("/dev/shm", ec))
-    return "/dev/shm";
-  return std::filesystem::temp_directory_path();
-}
-
 const std::filesystem::path& Root() {
-  static const std::filesystem::path root = [] {
-    std::string pattern = (FastTemporaryFolder() / "ve-fuzz-editor-XXXXXX").string();
-    Check(::mkdtemp(pattern.data()) != nullptr);
-    std::atexit([] {
-      std::error_code ignored;
-      std::filesystem::remove_all(Root(), ignored);
-    });
-    return std::filesystem::path(pattern);
-  }();
+  static const std::filesystem::path root = ve::fuzz::TemporaryFolder("editor");
   return root;
 }
 

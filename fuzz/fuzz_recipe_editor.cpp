@@ -10,8 +10,6 @@
 // variables to pick and the entries to remove (bit masks); then the name, the control file and
 // the document.
 
-#include <stdlib.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -32,6 +30,7 @@
 #include "platform/host/atomic_file.h"
 #include "platform/host/native_path.h"
 #include "platform/text/buffer_text_control.h"
+#include "temporary_folder.h"
 
 using namespace ve;
 using namespace ve::definitions::recipe;
@@ -45,24 +44,8 @@ void Check(bool condition, int line = __builtin_LINE()) {
   }
 }
 
-// A memory-backed folder where there is one: every run writes and syncs files.
-std::filesystem::path FastTemporaryFolder() {
-  std::error_code ec;
-  if (std::filesystem::is_directory("/dev/shm", ec))
-    return "/dev/shm";
-  return std::filesystem::temp_directory_path();
-}
-
 const std::filesystem::path& Root() {
-  static const std::filesystem::path root = [] {
-    std::string pattern = (FastTemporaryFolder() / "ve-fuzz-recipe-XXXXXX").string();
-    Check(::mkdtemp(pattern.data()) != nullptr);
-    std::atexit([] {
-      std::error_code ignored;
-      std::filesystem::remove_all(Root(), ignored);
-    });
-    return std::filesystem::path(pattern);
-  }();
+  static const std::filesystem::path root = ve::fuzz::TemporaryFolder("recipe");
   return root;
 }
 
