@@ -34,7 +34,7 @@ struct ObjectSpec {
 // Every object type the compiler knows, in type table order.
 std::span<const ObjectSpec> ObjectSpecs();
 
-// The spec of a type code, compared without regard to letter case; nullptr when unknown.
+// The description of a type code, compared without regard to letter case; nullptr when unknown.
 const ObjectSpec* FindObjectSpec(std::string_view code);
 
 }  // namespace ve::components

@@ -30,8 +30,8 @@ struct UnsignedChoice {
 
 // Sets the build, beforeRead and typeCode hooks of the dialog description for the choice.
 void AddUnsignedChoice(DialogSpec& spec, const UnsignedChoice& choice);
-// The same, and a fields layout in the spec's screen order (set it first) with the check box and
-// its note below it at the right of the count box `count`.
+// The same, and a fields layout in the description's screen order (set it first) with the check box
+// and its note below it at the right of the count box `count`.
 void AddUnsignedChoiceBeside(DialogSpec& spec, const UnsignedChoice& choice,
                              const platform::ControlRef& count);
 
