@@ -12,19 +12,10 @@
 
 #include "channels/channel_name.h"
 #include "channels/channel_settings.h"
+#include "fuzz_check.h"
 
 using namespace ve::channels;
-
-namespace {
-
-void Check(bool condition, int line = __builtin_LINE()) {
-  if (!condition) {
-    std::fprintf(stderr, "check failed in line %d\n", line);
-    std::abort();
-  }
-}
-
-}  // namespace
+using ve::fuzzing::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view identifier(reinterpret_cast<const char*>(data), size);

@@ -20,6 +20,7 @@
 #include "channels/channel_name.h"
 #include "channels/channel_settings.h"
 #include "channels/device_dialog.h"
+#include "fuzz_check.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/list_controls.h"
 #include "platform/forms/text_box.h"
@@ -32,15 +33,9 @@
 
 using namespace ve;
 using platform::Variant;
+using ve::fuzzing::Check;
 
 namespace {
-
-void Check(bool condition, int line = __builtin_LINE()) {
-  if (!condition) {
-    std::fprintf(stderr, "check failed in line %d\n", line);
-    std::abort();
-  }
-}
 
 constexpr const char* kProject = "Fuzz";
 

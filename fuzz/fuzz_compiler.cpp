@@ -8,15 +8,12 @@
 #include <string_view>
 
 #include "components/dbc/document_compiler.h"
+#include "fuzz_check.h"
 
 using namespace ve;
+using ve::fuzzing::Check;
 
 namespace {
-
-void Check(bool condition) {
-  if (!condition)
-    std::abort();
-}
 
 bool KnownCode(std::int32_t kind, std::int32_t code) {
   using platform::CompileCode;

@@ -11,17 +11,14 @@
 
 #include "definitions/recipe/control_file.h"
 #include "definitions/recipe/object_scan.h"
+#include "fuzz_check.h"
 #include "platform/clipboard.h"
 #include "platform/text/buffer_text_control.h"
 
 using namespace ve::definitions::recipe;
+using ve::fuzzing::Check;
 
 namespace {
-
-void Check(bool condition) {
-  if (!condition)
-    std::abort();
-}
 
 void CheckEntries(std::string_view bytes) {
   const std::vector<std::string> entries = SplitControlFile(bytes);

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "definitions/definition_syntax.h"
+#include "fuzz_check.h"
 
 using namespace ve::definitions;
+using ve::fuzzing::Check;
 
 namespace {
 
@@ -21,11 +23,6 @@ struct Field {
   double min;
   double max;
 };
-
-void Check(bool condition) {
-  if (!condition)
-    std::abort();
-}
 
 Field FieldOf(std::uint8_t b) {
   const int kind = b % 6;  // 0 to 4, and 5 for a kind the reader does not know

@@ -21,6 +21,7 @@
 #include "definitions/type_table.h"
 #include "editor/document/document_commands.h"
 #include "editor/editor_window.h"
+#include "fuzz_check.h"
 #include "platform/headless/form_driver.h"
 #include "platform/headless/headless_runtime.h"
 #include "platform/host/file_registry.h"
@@ -32,15 +33,9 @@
 #include "temporary_folder.h"
 
 using namespace ve;
+using ve::fuzzing::Check;
 
 namespace {
-
-void Check(bool condition, int line = __builtin_LINE()) {
-  if (!condition) {
-    std::fprintf(stderr, "check failed in line %d\n", line);
-    std::abort();
-  }
-}
 
 const std::filesystem::path& Root() {
   static const std::filesystem::path root = ve::fuzz::TemporaryFolder("editor");

@@ -24,6 +24,7 @@
 #include "definitions/dialogs/dialog_registration.h"
 #include "definitions/dialogs/object_dialog_form.h"
 #include "definitions/type_table.h"
+#include "fuzz_check.h"
 #include "platform/clipboard.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/list_controls.h"
@@ -32,16 +33,10 @@
 #include "platform/text/buffer_text_control.h"
 
 using namespace ve::definitions;
+using ve::fuzzing::Check;
 using namespace ve::definitions::dialogs;
 
 namespace {
-
-void Check(bool condition, int line = __builtin_LINE()) {
-  if (!condition) {
-    std::fprintf(stderr, "check failed in line %d\n", line);
-    std::abort();
-  }
-}
 
 struct Shown {
   // Every text box, combo box, check box and option button of the form with its value, in

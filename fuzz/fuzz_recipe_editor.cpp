@@ -23,6 +23,7 @@
 #include "definitions/dialogs/dialog_environment.h"
 #include "definitions/recipe/control_file.h"
 #include "definitions/recipe/recipe_editor.h"
+#include "fuzz_check.h"
 #include "platform/clipboard.h"
 #include "platform/forms/list_controls.h"
 #include "platform/headless/form_driver.h"
@@ -33,16 +34,10 @@
 #include "temporary_folder.h"
 
 using namespace ve;
+using ve::fuzzing::Check;
 using namespace ve::definitions::recipe;
 
 namespace {
-
-void Check(bool condition, int line = __builtin_LINE()) {
-  if (!condition) {
-    std::fprintf(stderr, "check failed in line %d\n", line);
-    std::abort();
-  }
-}
 
 const std::filesystem::path& Root() {
   static const std::filesystem::path root = ve::fuzz::TemporaryFolder("recipe");
