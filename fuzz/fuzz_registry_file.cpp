@@ -27,8 +27,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Check(!EqualsIgnoreCase(key.path, hive.keys[j].path));
     }
     for (const RegistryValue& value : key.values) {
-      Check(value.type == kRegSz || value.type == kRegDword);
-      Check(value.data.type() == (value.type == kRegSz ? VariantType::kText : VariantType::kInt32));
+      if (value.type == kRegSz || value.type == kRegDword) {
+        Check(value.stored.empty());
+        Check(value.data.type() ==
+              (value.type == kRegSz ? VariantType::kText : VariantType::kInt32));
+      } else {
+        Check(!value.stored.empty());  // kept as read
+      }
       // Reads with any default never fail.
       value.data.ConvertToTypeOf(Variant(std::int16_t{1}));
       value.data.ConvertToTypeOf(Variant(1031));

@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Check(!EqualsIgnoreCase(section.name, file.sections[j].name));
     }
     for (const SettingsEntry& entry : section.entries) {
-      Check(!entry.value.IsEmpty());
+      // Empty only when kept in a kind the store does not know.
+      Check(entry.value.IsEmpty() == !entry.stored_kind.empty());
       // Reads with any default never fail, and give the default's type.
       Check(entry.value.ConvertToTypeOf(Variant(std::int16_t{0})).type() == VariantType::kInt16);
       Check(entry.value.ConvertToTypeOf(Variant("")).type() == VariantType::kText);

@@ -261,6 +261,14 @@ TEST_F(FileRegistryTest, ACorruptFileReadsAsEmptyAndIsKeptAsideByTheNextWrite) {
   registry_.WriteValue(kHkeyCurrentUser, "K", Variant("n"), Variant(8), kRegDword);
   EXPECT_EQ(registry_.ReadValue(kHkeyCurrentUser, "K", "n", Variant(7)), Variant(8));
   EXPECT_EQ(ReadBytes(std::filesystem::path(file.string() + ".corrupt")), "{ not json");
+
+  // A second corrupt file gets a copy of its own.
+  WriteBytes(file, "{\"keys\": [], \"other\": 1}");
+  registry_.WriteValue(kHkeyCurrentUser, "K", Variant("n"), Variant(9), kRegDword);
+  EXPECT_EQ(ReadBytes(std::filesystem::path(file.string() + ".corrupt")), "{ not json");
+  EXPECT_EQ(ReadBytes(std::filesystem::path(file.string() + ".corrupt.2")),
+            "{\"keys\": [], \"other\": 1}");
+  EXPECT_EQ(registry_.ReadValue(kHkeyCurrentUser, "K", "n", Variant(7)), Variant(9));
 }
 
 TEST_F(FileRegistryTest, AStoreThatCannotBeReadIsNotWrittenOver) {
@@ -281,7 +289,7 @@ TEST_F(FileRegistryTest, APipeWhereTheHiveBelongsReadsAsMissingWithoutWaiting) {
                PlatformError);
 }
 
-TEST(RegistryFileFormatTest, ReadsWhatItWritesAndSkipsNonsense) {
+TEST(RegistryFileFormatTest, ReadsWhatItWritesAndMergesNamesGivenTwice) {
   RegistryHiveData hive;
   hive.keys.push_back(
       {"Software\\\xC4",
@@ -290,28 +298,132 @@ TEST(RegistryFileFormatTest, ReadsWhatItWritesAndSkipsNonsense) {
   EXPECT_EQ(ParseRegistryFile(SerializeRegistryFile(hive), &corrupt), hive);
   EXPECT_FALSE(corrupt);
 
-  const std::string odd = R"({"keys": [
+  const std::string twice = R"({"keys": [
       {"path": "K", "values": [
         {"name": "ok", "type": 4, "data": 4294967295},
-        {"name": "too big", "type": 4, "data": 4294967296},
-        {"name": "text as number", "type": 4, "data": "1"},
-        {"name": "other type", "type": 3, "data": "x"},
-        {"name": "OK", "type": 1, "data": "later wins"},
-        "not an object"]},
-      {"path": 5},
-      {"path": "k", "values": [{"name": "second", "type": 1, "data": "s"}]}]})";
-  RegistryHiveData parsed = ParseRegistryFile(odd, &corrupt);
+        {"name": "OK", "type": 1, "data": "later wins"}]},
+      {"path": "k", "values": [{"name": "second", "type": 1, "data": "s"}]},
+      {"path": "Empty"}]})";
+  RegistryHiveData parsed = ParseRegistryFile(twice, &corrupt);
   EXPECT_FALSE(corrupt);
-  ASSERT_EQ(parsed.keys.size(), 1u);
+  ASSERT_EQ(parsed.keys.size(), 2u);
   ASSERT_EQ(parsed.keys[0].values.size(), 2u);
   EXPECT_EQ(parsed.keys[0].values[0], (RegistryValue{"ok", kRegSz, Variant("later wins")}));
   EXPECT_EQ(parsed.keys[0].values[1].name, "second");
-
-  for (const char* bad : {"[1, 2]", "{\"keys\": 3}", "\xFF\xFE", "{"}) {
-    EXPECT_TRUE(ParseRegistryFile(bad, &corrupt).keys.empty()) << bad;
-    EXPECT_TRUE(corrupt) << bad;
-  }
+  EXPECT_TRUE(parsed.keys[1].values.empty());
   EXPECT_TRUE(ParseRegistryFile(" \r\n", &corrupt).keys.empty());
+  EXPECT_FALSE(corrupt);
+}
+
+TEST(RegistryFileFormatTest, ValuesOfOtherTypesAreKeptAsStored) {
+  const std::string file = R"({"format": "ve-registry", "version": 1, "keys": [
+      {"path": "Software\\Maker\\Drivers\\Sim", "values": [
+        {"name": "Path", "type": 2, "data": "%ProgramFiles%\\Sim"},
+        {"name": "Key", "type": 3, "data": [1, 2, 255]},
+        {"name": "Names", "type": 7, "data": ["a", "b"]},
+        {"name": "Big", "type": 11, "data": 4294967296},
+        {"name": "Odd", "type": 99, "data": {"b": 1, "a": [true, null]}}]}]})";
+  bool corrupt = true;
+  RegistryHiveData hive = ParseRegistryFile(file, &corrupt);
+  ASSERT_FALSE(corrupt);
+  ASSERT_EQ(hive.keys.size(), 1u);
+  const std::vector<RegistryValue>& values = hive.keys[0].values;
+  ASSERT_EQ(values.size(), 5u);
+  EXPECT_EQ(values[0], (RegistryValue{"Path", kRegExpandSz, Variant("%ProgramFiles%\\Sim"),
+                                      "\"%ProgramFiles%\\\\Sim\""}));
+  EXPECT_EQ(values[1], (RegistryValue{"Key", 3, Variant(), "[1,2,255]"}));
+  EXPECT_EQ(values[2], (RegistryValue{"Names", 7, Variant(), "[\"a\",\"b\"]"}));
+  EXPECT_EQ(values[3], (RegistryValue{"Big", kRegQword, Variant(4294967296.0), "4294967296"}));
+  EXPECT_EQ(values[4], (RegistryValue{"Odd", 99, Variant(), R"({"b":1,"a":[true,null]})"}));
+  // Written back unchanged, member order included.
+  EXPECT_EQ(ParseRegistryFile(SerializeRegistryFile(hive), &corrupt), hive);
+  EXPECT_FALSE(corrupt);
+  EXPECT_NE(SerializeRegistryFile(hive).find(R"("b": 1,)"), std::string::npos);
+}
+
+TEST_F(FileRegistryTest, ValuesOfOtherTypesReadTypedAndSurviveWrites) {
+  WriteBytes(registry_.HiveFile(kHkeyLocalMachine), R"({"keys": [{"path": "K", "values": [
+      {"name": "Path", "type": 2, "data": "C:\\Sim"},
+      {"name": "Key", "type": 3, "data": "0a0b"},
+      {"name": "Big", "type": 11, "data": 70000}]}]})");
+  EXPECT_EQ(registry_.ReadValue(kHkeyLocalMachine, "K", "Path", Variant("")), Variant("C:\\Sim"));
+  EXPECT_EQ(registry_.ReadValue(kHkeyLocalMachine, "K", "Key", Variant("d")), Variant("d"));
+  EXPECT_EQ(registry_.ReadValue(kHkeyLocalMachine, "K", "Key", Variant(5)), Variant(5));
+  EXPECT_EQ(registry_.ReadValue(kHkeyLocalMachine, "K", "Big", Variant(0)), Variant(70000));
+  registry_.WriteValue(kHkeyLocalMachine, "K", Variant("New"), Variant(1), kRegDword);
+  std::vector<RegistryValue> values = registry_.ReadAllValues(kHkeyLocalMachine, "K");
+  ASSERT_EQ(values.size(), 4u);
+  EXPECT_EQ(values[1], (RegistryValue{"Key", 3, Variant(), "\"0a0b\""}));
+  EXPECT_EQ(values[3], (RegistryValue{"New", kRegDword, Variant(1)}));
+  // Written again through the typed API, the value takes the new type and data.
+  registry_.WriteValue(kHkeyLocalMachine, "K", Variant("key"), Variant("text"), kRegSz);
+  values = registry_.ReadAllValues(kHkeyLocalMachine, "K");
+  EXPECT_EQ(values[1], (RegistryValue{"Key", kRegSz, Variant("text")}));
+}
+
+struct UnknownHiveCase {
+  const char* name;
+  const char* bytes;
+};
+
+class UnknownHiveTest : public testing::TestWithParam<UnknownHiveCase> {};
+
+// Anything the reader would not write back as it stands makes the whole file corrupt.
+TEST_P(UnknownHiveTest, ReadsAsCorrupt) {
+  bool corrupt = false;
+  EXPECT_TRUE(ParseRegistryFile(GetParam().bytes, &corrupt).keys.empty());
+  EXPECT_TRUE(corrupt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UnknownHiveTest,
+    testing::Values(
+        UnknownHiveCase{"NotAnObject", "[1, 2]"}, UnknownHiveCase{"KeysNoArray", "{\"keys\": 3}"},
+        UnknownHiveCase{"NotUtf8", "\xFF\xFE"}, UnknownHiveCase{"Cut", "{"},
+        UnknownHiveCase{"OtherMember", R"({"hive": {"keys": [{"path": "K"}]}})"},
+        UnknownHiveCase{"MemberBeside", R"({"keys": [], "default": {}})"},
+        UnknownHiveCase{"OtherFormat", R"({"format": "ve-settings", "keys": []})"},
+        UnknownHiveCase{"LaterVersion", R"({"format": "ve-registry", "version": 2, "keys": []})"},
+        UnknownHiveCase{"KeyNoObject", R"({"keys": [3]})"},
+        UnknownHiveCase{"PathNoText", R"({"keys": [{"path": 5}]})"},
+        UnknownHiveCase{"KeyMember", R"({"keys": [{"path": "K", "class": "x"}]})"},
+        UnknownHiveCase{"ValuesNoArray", R"({"keys": [{"path": "K", "values": {}}]})"},
+        UnknownHiveCase{"ValueNoObject", R"({"keys": [{"path": "K", "values": ["v"]}]})"},
+        UnknownHiveCase{"ValueMember",
+                        R"({"keys": [{"path": "K", "values": [
+                            {"name": "n", "type": 1, "data": "d", "note": 1}]}]})"},
+        UnknownHiveCase{"NoData",
+                        R"({"keys": [{"path": "K", "values": [{"name": "n", "type": 1}]}]})"},
+        UnknownHiveCase{
+            "TypeNoNumber",
+            R"({"keys": [{"path": "K", "values": [{"name": "n", "type": "1", "data": "d"}]}]})"},
+        UnknownHiveCase{
+            "NegativeType",
+            R"({"keys": [{"path": "K", "values": [{"name": "n", "type": -1, "data": 0}]}]})"},
+        UnknownHiveCase{
+            "DwordTooBig",
+            R"({"keys": [{"path": "K", "values": [{"name": "n", "type": 4, "data": 4294967296}]}]})"},
+        UnknownHiveCase{
+            "DwordAsText",
+            R"({"keys": [{"path": "K", "values": [{"name": "n", "type": 4, "data": "1"}]}]})"},
+        UnknownHiveCase{
+            "TextAsNumber",
+            R"({"keys": [{"path": "K", "values": [{"name": "n", "type": 1, "data": 1}]}]})"}),
+    [](const testing::TestParamInfo<UnknownHiveCase>& param) { return param.param.name; });
+
+TEST(RegistryFileFormatTest, DeepNestingIsRefusedBeforeParsing) {
+  const std::string deep =
+      "{\"keys\": [{\"path\": \"K\", \"values\": [{\"name\": \"n\", "
+      "\"type\": 3, \"data\": " +
+      std::string(1000000, '[') + std::string(1000000, ']') + "}]}]}";
+  bool corrupt = false;
+  EXPECT_TRUE(ParseRegistryFile(deep, &corrupt).keys.empty());
+  EXPECT_TRUE(corrupt);
+  // Brackets inside texts are no nesting.
+  const std::string brackets = R"({"keys": [{"path": "K[[[[", "values": [
+      {"name": "\"{{{{", "type": 1, "data": ")" +
+                               std::string(100, '[') + R"("}]}]})";
+  EXPECT_EQ(ParseRegistryFile(brackets, &corrupt).keys.size(), 1u);
   EXPECT_FALSE(corrupt);
 }
 

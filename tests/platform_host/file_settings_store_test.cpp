@@ -194,6 +194,16 @@ TEST_F(FileSettingsStoreTest, ACorruptFileReadsAsDefaultsAndIsKeptAside) {
   EXPECT_EQ(store_.Read(handle_, "config", "Key", Variant(std::int16_t{3})),
             Variant(std::int16_t{4}));
   EXPECT_EQ(ReadBytes(std::filesystem::path(file.string() + ".corrupt")), "garbage");
+
+  // A second corrupt file gets a copy of its own; the first copy stays.
+  WriteBytes(file, "more garbage");
+  store_.Close(handle_);
+  handle_ = store_.Open("Demo");
+  EXPECT_EQ(store_.Read(handle_, "config", "Key", Variant(std::int16_t{3})),
+            Variant(std::int16_t{3}));
+  store_.Write(handle_, "config", "Key", Variant(std::int16_t{5}));
+  EXPECT_EQ(ReadBytes(std::filesystem::path(file.string() + ".corrupt")), "garbage");
+  EXPECT_EQ(ReadBytes(std::filesystem::path(file.string() + ".corrupt.2")), "more garbage");
 }
 
 TEST_F(FileSettingsStoreTest, AFileThatCannotBeReadIsNotWrittenOver) {
@@ -203,7 +213,7 @@ TEST_F(FileSettingsStoreTest, AFileThatCannotBeReadIsNotWrittenOver) {
   EXPECT_TRUE(std::filesystem::is_directory(store_.ProjectFile("Demo")));
 }
 
-TEST(SettingsFileFormatTest, ReadsWhatItWritesAndSkipsNonsense) {
+TEST(SettingsFileFormatTest, ReadsWhatItWritesAndMergesNamesGivenTwice) {
   SettingsFileData data;
   data.sections.push_back({"Device1",
                            {{"ProgID", Variant("x")},
@@ -217,26 +227,135 @@ TEST(SettingsFileFormatTest, ReadsWhatItWritesAndSkipsNonsense) {
   EXPECT_EQ(ParseSettingsFile(SerializeSettingsFile(data), &corrupt), data);
   EXPECT_FALSE(corrupt);
 
-  const std::string odd = R"({"sections": [
+  const std::string twice = R"({"sections": [
       {"name": "S", "entries": [
-        {"key": "a", "type": "int16", "value": 40000},
-        {"key": "b", "type": "datetime", "value": "2023-02-29T00:00:00"},
-        {"key": "c", "type": "bool", "value": 1},
-        {"key": "d", "type": "colour", "value": "red"},
         {"key": "e", "type": "int16", "value": -7},
         {"key": "E", "type": "text", "value": "later wins"}]},
-      {"name": null},
-      3]})";
-  SettingsFileData parsed = ParseSettingsFile(odd, &corrupt);
+      {"name": "s"},
+      {"name": "T", "entries": []}]})";
+  SettingsFileData parsed = ParseSettingsFile(twice, &corrupt);
   EXPECT_FALSE(corrupt);
-  ASSERT_EQ(parsed.sections.size(), 1u);
+  ASSERT_EQ(parsed.sections.size(), 2u);
   ASSERT_EQ(parsed.sections[0].entries.size(), 1u);
   EXPECT_EQ(parsed.sections[0].entries[0], (SettingsEntry{"e", Variant("later wins")}));
+}
 
-  for (const char* bad : {"[]", "{\"sections\": {}}", "nonsense"}) {
-    EXPECT_TRUE(ParseSettingsFile(bad, &corrupt).sections.empty()) << bad;
-    EXPECT_TRUE(corrupt) << bad;
+TEST(SettingsFileFormatTest, EntriesOfOtherKindsAreKeptAsStored) {
+  const std::string file = R"({"format": "ve-settings", "version": 1, "sections": [
+      {"name": "config", "entries": [
+        {"key": "Colour", "type": "colour", "value": {"r": 255, "g": 0}},
+        {"key": "Cycle", "type": "int16", "value": 100},
+        {"key": "Blob", "type": "bytes", "value": [0, 1, 2]}]}]})";
+  bool corrupt = true;
+  SettingsFileData data = ParseSettingsFile(file, &corrupt);
+  ASSERT_FALSE(corrupt);
+  ASSERT_EQ(data.sections.size(), 1u);
+  ASSERT_EQ(data.sections[0].entries.size(), 3u);
+  EXPECT_EQ(data.sections[0].entries[0],
+            (SettingsEntry{"Colour", Variant(), "colour", R"({"r":255,"g":0})"}));
+  EXPECT_EQ(data.sections[0].entries[1], (SettingsEntry{"Cycle", Variant(std::int16_t{100})}));
+  EXPECT_EQ(data.sections[0].entries[2], (SettingsEntry{"Blob", Variant(), "bytes", "[0,1,2]"}));
+  EXPECT_EQ(ParseSettingsFile(SerializeSettingsFile(data), &corrupt), data);
+  EXPECT_FALSE(corrupt);
+}
+
+TEST_F(FileSettingsStoreTest, EntriesOfOtherKindsReadAsTheDefaultAndSurviveWrites) {
+  WriteBytes(store_.ProjectFile("Demo"), R"({"sections": [{"name": "config", "entries": [
+      {"key": "Colour", "type": "colour", "value": "red"}]}]})");
+  EXPECT_EQ(store_.Read(handle_, "config", "Colour", Variant("d")), Variant("d"));
+  EXPECT_EQ(store_.Read(handle_, "config", "Colour", Variant(std::int16_t{2})),
+            Variant(std::int16_t{2}));
+  store_.Write(handle_, "config", "Other", Variant("x"));
+  SettingsFileData data = ParseSettingsFile(ReadBytes(store_.ProjectFile("Demo")));
+  ASSERT_EQ(data.sections.size(), 1u);
+  EXPECT_EQ(data.sections[0].entries,
+            (std::vector<SettingsEntry>{{"Colour", Variant(), "colour", "\"red\""},
+                                        {"Other", Variant("x")}}));
+  store_.Write(handle_, "config", "colour", Variant("blue"));
+  EXPECT_EQ(store_.Read(handle_, "config", "Colour", Variant("d")), Variant("blue"));
+}
+
+struct UnknownSettingsCase {
+  const char* name;
+  const char* bytes;
+};
+
+class UnknownSettingsTest : public testing::TestWithParam<UnknownSettingsCase> {};
+
+// Anything the reader would not write back as it stands makes the whole file corrupt.
+TEST_P(UnknownSettingsTest, ReadsAsCorrupt) {
+  bool corrupt = false;
+  EXPECT_TRUE(ParseSettingsFile(GetParam().bytes, &corrupt).sections.empty());
+  EXPECT_TRUE(corrupt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UnknownSettingsTest,
+    testing::Values(
+        UnknownSettingsCase{"Array", "[]"},
+        UnknownSettingsCase{"SectionsNoArray", "{\"sections\": {}}"},
+        UnknownSettingsCase{"Nonsense", "nonsense"},
+        UnknownSettingsCase{"OtherMember", R"({"projects": {"Demo": {"sections": []}}})"},
+        UnknownSettingsCase{"OtherFormat", R"({"format": "ve-registry", "sections": []})"},
+        UnknownSettingsCase{"LaterVersion", R"({"version": 3, "sections": []})"},
+        UnknownSettingsCase{"SectionNoObject", R"({"sections": [3]})"},
+        UnknownSettingsCase{"NameMissing", R"({"sections": [{"name": null}]})"},
+        UnknownSettingsCase{"SectionMember", R"({"sections": [{"name": "S", "hidden": true}]})"},
+        UnknownSettingsCase{"EntriesNoArray", R"({"sections": [{"name": "S", "entries": 1}]})"},
+        UnknownSettingsCase{"Int16TooBig", R"({"sections": [{"name": "S", "entries": [
+            {"key": "a", "type": "int16", "value": 40000}]}]})"},
+        UnknownSettingsCase{"NoDate", R"({"sections": [{"name": "S", "entries": [
+            {"key": "b", "type": "datetime", "value": "2023-02-29T00:00:00"}]}]})"},
+        UnknownSettingsCase{"BoolAsNumber", R"({"sections": [{"name": "S", "entries": [
+            {"key": "c", "type": "bool", "value": 1}]}]})"},
+        UnknownSettingsCase{"KindNoText", R"({"sections": [{"name": "S", "entries": [
+            {"key": "c", "type": 1, "value": 1}]}]})"},
+        UnknownSettingsCase{"EntryMember", R"({"sections": [{"name": "S", "entries": [
+            {"key": "c", "type": "text", "value": "v", "since": 2}]}]})"}),
+    [](const testing::TestParamInfo<UnknownSettingsCase>& param) { return param.param.name; });
+
+TEST(SettingsFileFormatTest, DeepNestingIsRefusedBeforeParsing) {
+  for (std::size_t depth : {std::size_t{40}, std::size_t{1000000}}) {
+    const std::string deep = R"({"sections": [{"name": "S", "entries": [
+        {"key": "k", "type": "other", "value": )" +
+                             std::string(depth, '{') + std::string(depth, '}') + "}]}]}";
+    bool corrupt = false;
+    EXPECT_TRUE(ParseSettingsFile(deep, &corrupt).sections.empty()) << depth;
+    EXPECT_TRUE(corrupt) << depth;
   }
+}
+
+TEST_F(FileSettingsStoreTest, AFileIsParsedOncePerOpenAndReadsComeFromMemory) {
+  store_.Write(handle_, "Device1", "ProgID", Variant("Sim.1"));
+  store_.Close(handle_);
+
+  FileSettingsStore other(folder_.path());
+  std::int32_t handle = other.Open("Demo");
+  for (int i = 0; i < 50; ++i)
+    EXPECT_EQ(other.Read(handle, "Device1", "ProgID", Variant("")), Variant("Sim.1"));
+  EXPECT_EQ(other.ParseCount(), 1u);
+  // A second handle of the unchanged file reads nothing again; a write keeps what it wrote.
+  std::int32_t second = other.Open("demo");
+  EXPECT_EQ(other.Read(second, "device1", "progid", Variant("")), Variant("Sim.1"));
+  other.Write(second, "Device1", "ProgID", Variant("Sim.2"));
+  EXPECT_EQ(other.Read(handle, "Device1", "ProgID", Variant("")), Variant("Sim.2"));
+  EXPECT_EQ(other.ParseCount(), 1u);
+  other.Close(second);
+  other.Close(handle);
+
+  // Another program's change is seen by the next open, and not lost by a write of a handle that
+  // read the file before.
+  handle = other.Open("Demo");
+  handle_ = store_.Open("Demo");
+  EXPECT_EQ(store_.Read(handle_, "Device1", "ProgID", Variant("")), Variant("Sim.2"));
+  other.Read(handle, "Device1", "ProgID", Variant(""));
+  store_.Write(handle_, "Device2", "ProgID", Variant("Sim.3"));
+  other.Write(handle, "Device3", "ProgID", Variant("Sim.4"));
+  EXPECT_EQ(other.Read(handle, "Device2", "ProgID", Variant("")), Variant("Sim.3"));
+  other.Close(handle);
+  handle = other.Open("Demo");
+  EXPECT_EQ(other.Read(handle, "Device3", "ProgID", Variant("")), Variant("Sim.4"));
+  other.Close(handle);
 }
 
 TEST(SettingsFolderTest, TheEnvironmentMovesTheDefaultFolder) {

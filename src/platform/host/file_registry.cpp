@@ -15,8 +15,7 @@ namespace ve::platform {
 
 namespace {
 
-using Json = nlohmann::json;
-using OrderedJson = nlohmann::ordered_json;
+using Json = nlohmann::ordered_json;
 
 constexpr const char* kFormatName = "ve-registry";
 constexpr int kFormatVersion = 1;
@@ -42,6 +41,7 @@ void Upsert(RegistryKeyData& key, RegistryValue value) {
     if (EqualsIgnoreCase(existing.name, value.name)) {
       existing.type = value.type;
       existing.data = std::move(value.data);
+      existing.stored = std::move(value.stored);
       return;
     }
   }
@@ -67,8 +67,23 @@ std::optional<std::int32_t> DwordFromJson(const Json& data) {
   return std::nullopt;
 }
 
+// What a typed read gives of a value of a type the registry does not write itself.
+Variant TypedData(std::int64_t type, const Json& data) {
+  if (type == kRegExpandSz && data.is_string())
+    return Variant(Utf8ToWindows1252(data.get_ref<const std::string&>()));
+  constexpr double kExact = 9007199254740992.0;  // 2^53: larger numbers would read rounded
+  if (type == kRegQword && data.is_number_integer()) {
+    const double number = data.is_number_unsigned() ? static_cast<double>(data.get<std::uint64_t>())
+                                                    : static_cast<double>(data.get<std::int64_t>());
+    if (number <= kExact && number >= -kExact)
+      return Variant(number);
+  }
+  return Variant();
+}
+
+// A value as the file holds it; nothing when the entry is not one the registry writes or keeps.
 std::optional<RegistryValue> ValueFromJson(const Json& item) {
-  if (!item.is_object())
+  if (!detail::HasOnlyMembers(item, {"name", "type", "data"}))
     return std::nullopt;
   auto name = item.find("name");
   auto type = item.find("type");
@@ -77,23 +92,28 @@ std::optional<RegistryValue> ValueFromJson(const Json& item) {
     return std::nullopt;
   if (!name->is_string() || !type->is_number_integer())
     return std::nullopt;
+  auto kind = type->get<std::int64_t>();
+  if (kind < 0 || kind > std::numeric_limits<std::int32_t>::max())
+    return std::nullopt;
   RegistryValue value;
   value.name = Utf8ToWindows1252(name->get_ref<const std::string&>());
-  auto kind = type->get<std::int64_t>();
-  if (kind == kRegSz && data->is_string()) {
-    value.type = kRegSz;
+  value.type = static_cast<std::int32_t>(kind);
+  if (kind == kRegSz) {
+    if (!data->is_string())
+      return std::nullopt;
     value.data = Variant(Utf8ToWindows1252(data->get_ref<const std::string&>()));
-    return value;
-  }
-  if (kind == kRegDword) {
+  } else if (kind == kRegDword) {
     std::optional<std::int32_t> number = DwordFromJson(*data);
     if (!number)
       return std::nullopt;
-    value.type = kRegDword;
     value.data = Variant(*number);
-    return value;
+  } else {
+    // Kept as it was, whatever its type: the studio and its drivers store more than text and
+    // 32-bit numbers.
+    value.data = TypedData(kind, *data);
+    value.stored = data->dump(-1, ' ', false, Json::error_handler_t::replace);
   }
-  return std::nullopt;
+  return value;
 }
 
 std::int32_t ToDword(const Variant& value) {
@@ -176,13 +196,23 @@ RegistryHiveData ParseRegistryFile(std::string_view bytes, bool* corrupt) {
   RegistryHiveData hive;
   detail::FoldedNameIndex key_index;
   std::vector<detail::FoldedNameIndex> value_index;
-  const Json keys = detail::StoreFileEntries(bytes, "keys", corrupt);
+  bool bad = false;
+  const Json keys = detail::StoreFileEntries(bytes, kFormatName, kFormatVersion, "keys", &bad);
+  // An entry that cannot be read makes the whole file corrupt: writing back only what could be
+  // read would lose the rest.
+  auto refuse = [&] {
+    if (corrupt)
+      *corrupt = true;
+    return RegistryHiveData{};
+  };
+  if (bad)
+    return refuse();
   for (const Json& item : keys) {
-    if (!item.is_object())
-      continue;
+    if (!detail::HasOnlyMembers(item, {"path", "values"}))
+      return refuse();
     auto path = item.find("path");
     if (path == item.end() || !path->is_string())
-      continue;
+      return refuse();
     std::string canonical =
         CanonicalKeyPath(Utf8ToWindows1252(path->get_ref<const std::string&>()));
     const auto [at, new_key] = key_index.Insert(canonical, hive.keys.size());
@@ -191,42 +221,51 @@ RegistryHiveData ParseRegistryFile(std::string_view bytes, bool* corrupt) {
       value_index.emplace_back();
     }
     auto values = item.find("values");
-    if (values == item.end() || !values->is_array())
+    if (values == item.end())
       continue;
+    if (!values->is_array())
+      return refuse();
     RegistryKeyData& key = hive.keys[at];
     for (const Json& entry : *values) {
       std::optional<RegistryValue> value = ValueFromJson(entry);
       if (!value)
-        continue;
+        return refuse();
       // A value named again keeps its place and its first spelling.
       const auto [place, new_value] = value_index[at].Insert(value->name, key.values.size());
       if (new_value) {
         key.values.push_back(std::move(*value));
       } else {
-        key.values[place].type = value->type;
-        key.values[place].data = std::move(value->data);
+        RegistryValue& kept = key.values[place];
+        kept.type = value->type;
+        kept.data = std::move(value->data);
+        kept.stored = std::move(value->stored);
       }
     }
   }
+  if (corrupt)
+    *corrupt = false;
   return hive;
 }
 
 std::string SerializeRegistryFile(const RegistryHiveData& hive) {
-  OrderedJson keys = OrderedJson::array();
+  Json keys = Json::array();
   for (const RegistryKeyData& key : hive.keys) {
-    OrderedJson values = OrderedJson::array();
+    Json values = Json::array();
     for (const RegistryValue& value : key.values) {
-      OrderedJson entry;
+      Json entry;
       entry["name"] = Windows1252ToUtf8(value.name);
       entry["type"] = value.type;
       if (value.type == kRegDword) {
         entry["data"] = static_cast<std::uint32_t>(value.data.ToInt32());
-      } else {
+      } else if (value.type == kRegSz) {
         entry["data"] = Windows1252ToUtf8(value.data.ToText());
+      } else {
+        Json stored = Json::parse(value.stored, nullptr, /*allow_exceptions=*/false);
+        entry["data"] = stored.is_discarded() ? Json() : std::move(stored);
       }
       values.push_back(std::move(entry));
     }
-    OrderedJson item;
+    Json item;
     item["path"] = Windows1252ToUtf8(key.path);
     item["values"] = std::move(values);
     keys.push_back(std::move(item));
@@ -257,6 +296,8 @@ Variant FileRegistry::ReadValue(std::uint32_t hive, std::string_view key,
       return default_value;
     for (const RegistryValue& value : found->values) {
       if (EqualsIgnoreCase(value.name, value_name)) {
+        if (value.data.IsEmpty())
+          return default_value;  // data a typed read cannot give
         return value.data.ConvertToTypeOf(default_value);
       }
     }

@@ -26,16 +26,19 @@ struct RegistryHiveData {
 // "A\\\\B\\" and "\\A\\B" are the key "A\\B": empty parts are dropped.
 std::string CanonicalKeyPath(std::string_view key);
 
-// Reads the bytes of a hive file (JSON, UTF-8). Never fails: bytes that are no hive file read as
-// an empty hive and set `*corrupt`; single entries that make no sense are skipped; keys and values
-// named twice (letter case ignored) are merged, the later data winning.
+// Reads the bytes of a hive file (JSON, UTF-8). Never fails: bytes that are no hive file, or hold
+// anything the reader does not know (another layout, an entry that makes no sense), read as an
+// empty hive and set `*corrupt`. Values of any type are kept: those of types other than kRegSz
+// and kRegDword as stored (RegistryValue::stored), written back unchanged. Keys and values named
+// twice (letter case ignored) are merged, the later data winning.
 RegistryHiveData ParseRegistryFile(std::string_view bytes, bool* corrupt = nullptr);
 std::string SerializeRegistryFile(const RegistryHiveData& hive);
 
 // The registry kept in two files, HKEY_CURRENT_USER.json and HKEY_LOCAL_MACHINE.json, of one
 // folder. Every call reads the file afresh, so several instances and programs see each other's
 // writes; a write replaces the file in one step. A corrupt file reads as empty and is kept beside
-// as "<file>.corrupt" when the next write replaces it.
+// as "<file>.corrupt" (".corrupt.2", ... when there is one already) when the next write replaces
+// it.
 class FileRegistry final : public Registry {
  public:
   // The folder of DefaultRegistryFolder() ($VE_REGISTRY_DIR or the user's configuration folder).

@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <system_error>
+
+#include <sys/stat.h>
 
 #include "platform/error.h"
 #include "platform/host/atomic_file.h"
@@ -16,8 +19,7 @@ namespace ve::platform {
 
 namespace {
 
-using Json = nlohmann::json;
-using OrderedJson = nlohmann::ordered_json;
+using Json = nlohmann::ordered_json;
 
 constexpr const char* kFormatName = "ve-settings";
 constexpr int kFormatVersion = 1;
@@ -61,6 +63,14 @@ std::optional<Variant> IntegerFromJson(const Json& value) {
   return Variant(static_cast<Integer>(number));
 }
 
+bool IsKnownKind(std::string_view kind) {
+  for (const char* known : {"text", "int16", "int32", "double", "bool", "datetime"}) {
+    if (kind == known)
+      return true;
+  }
+  return false;
+}
+
 std::optional<Variant> ValueFromJson(std::string_view kind, const Json& value) {
   if (kind == "text") {
     if (!value.is_string())
@@ -93,7 +103,7 @@ std::optional<Variant> ValueFromJson(std::string_view kind, const Json& value) {
   return std::nullopt;
 }
 
-OrderedJson ValueToJson(const Variant& value) {
+Json ValueToJson(const Variant& value) {
   switch (value.type()) {
     case VariantType::kInt16:
       return value.ToInt16();
@@ -127,7 +137,7 @@ SettingsSection& FindOrAddSection(SettingsFileData& data, std::string_view name)
 void Upsert(SettingsSection& section, std::string_view key, Variant value) {
   for (SettingsEntry& entry : section.entries) {
     if (EqualsIgnoreCase(entry.key, key)) {
-      entry.value = std::move(value);
+      entry = SettingsEntry{std::move(entry.key), std::move(value)};
       return;
     }
   }
@@ -154,19 +164,56 @@ std::uint64_t Fnv1a(std::string_view text) {
   return hash;
 }
 
+// An entry as the file holds it; nothing when it is not one the store writes or keeps.
+std::optional<SettingsEntry> EntryFromJson(const Json& item) {
+  if (!detail::HasOnlyMembers(item, {"key", "type", "value"}))
+    return std::nullopt;
+  auto key = item.find("key");
+  auto kind = item.find("type");
+  auto value = item.find("value");
+  if (key == item.end() || kind == item.end() || value == item.end())
+    return std::nullopt;
+  if (!key->is_string() || !kind->is_string())
+    return std::nullopt;
+  SettingsEntry entry{Utf8ToWindows1252(key->get_ref<const std::string&>()), Variant()};
+  const std::string& kind_name = kind->get_ref<const std::string&>();
+  if (!IsKnownKind(kind_name)) {
+    // Kept as it was: another program's kind of value is no reason to lose it.
+    entry.stored_kind = kind_name;
+    entry.stored_value = value->dump(-1, ' ', false, Json::error_handler_t::replace);
+    return entry;
+  }
+  std::optional<Variant> parsed = ValueFromJson(kind_name, *value);
+  if (!parsed)
+    return std::nullopt;
+  entry.value = std::move(*parsed);
+  return entry;
+}
+
 }  // namespace
 
 SettingsFileData ParseSettingsFile(std::string_view bytes, bool* corrupt) {
   SettingsFileData data;
   detail::FoldedNameIndex section_index;
   std::vector<detail::FoldedNameIndex> key_index;
-  const Json sections = detail::StoreFileEntries(bytes, "sections", corrupt);
+  bool bad = false;
+  const Json sections =
+      detail::StoreFileEntries(bytes, kFormatName, kFormatVersion, "sections", &bad);
+  // An entry that cannot be read makes the whole file corrupt: writing back only what could be
+  // read would lose the rest.
+  auto refuse = [&] {
+    if (corrupt)
+      *corrupt = true;
+    return SettingsFileData{};
+  };
+  if (bad)
+    return refuse();
   for (const Json& item : sections) {
-    if (!item.is_object())
-      continue;
+    if (!detail::HasOnlyMembers(item, {"name", "entries"}))
+      return refuse();
     auto name = item.find("name");
     if (name == item.end() || !name->is_string())
-      continue;
+      return refuse();
     std::string section_name = Utf8ToWindows1252(name->get_ref<const std::string&>());
     const auto [at, new_section] = section_index.Insert(section_name, data.sections.size());
     if (new_section) {
@@ -175,46 +222,47 @@ SettingsFileData ParseSettingsFile(std::string_view bytes, bool* corrupt) {
     }
     SettingsSection& section = data.sections[at];
     auto entries = item.find("entries");
-    if (entries == item.end() || !entries->is_array())
+    if (entries == item.end())
       continue;
+    if (!entries->is_array())
+      return refuse();
     for (const Json& entry : *entries) {
-      if (!entry.is_object())
-        continue;
-      auto key = entry.find("key");
-      auto kind = entry.find("type");
-      auto value = entry.find("value");
-      if (key == entry.end() || kind == entry.end() || value == entry.end())
-        continue;
-      if (!key->is_string() || !kind->is_string())
-        continue;
-      std::optional<Variant> parsed = ValueFromJson(kind->get_ref<const std::string&>(), *value);
+      std::optional<SettingsEntry> parsed = EntryFromJson(entry);
       if (!parsed)
-        continue;
+        return refuse();
       // A key named again keeps its place and its first spelling.
-      std::string key_name = Utf8ToWindows1252(key->get_ref<const std::string&>());
-      const auto [place, new_key] = key_index[at].Insert(key_name, section.entries.size());
+      const auto [place, new_key] = key_index[at].Insert(parsed->key, section.entries.size());
       if (new_key) {
-        section.entries.push_back(SettingsEntry{std::move(key_name), std::move(*parsed)});
+        section.entries.push_back(std::move(*parsed));
       } else {
-        section.entries[place].value = std::move(*parsed);
+        parsed->key = std::move(section.entries[place].key);
+        section.entries[place] = std::move(*parsed);
       }
     }
   }
+  if (corrupt)
+    *corrupt = false;
   return data;
 }
 
 std::string SerializeSettingsFile(const SettingsFileData& data) {
-  OrderedJson sections = OrderedJson::array();
+  Json sections = Json::array();
   for (const SettingsSection& section : data.sections) {
-    OrderedJson entries = OrderedJson::array();
+    Json entries = Json::array();
     for (const SettingsEntry& entry : section.entries) {
-      OrderedJson item;
+      Json item;
       item["key"] = Windows1252ToUtf8(entry.key);
-      item["type"] = KindName(entry.value.type());
-      item["value"] = ValueToJson(entry.value);
+      if (entry.stored_kind.empty()) {
+        item["type"] = KindName(entry.value.type());
+        item["value"] = ValueToJson(entry.value);
+      } else {
+        Json stored = Json::parse(entry.stored_value, nullptr, /*allow_exceptions=*/false);
+        item["type"] = entry.stored_kind;
+        item["value"] = stored.is_discarded() ? Json() : std::move(stored);
+      }
       entries.push_back(std::move(item));
     }
-    OrderedJson item;
+    Json item;
     item["name"] = Windows1252ToUtf8(section.name);
     item["entries"] = std::move(entries);
     sections.push_back(std::move(item));
@@ -247,9 +295,61 @@ std::string SettingsFileName(std::string_view project_name) {
   return safe + ".json";
 }
 
+// What a file held when it was last read or written: the sections with an index of their names
+// and of the names of their keys, and the file's identity at that time.
+struct FileSettingsStore::Contents {
+  struct Stamp {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    long long modified = 0;  // nanoseconds
+    long long changed = 0;
+    bool operator==(const Stamp&) const = default;
+  };
+  static Stamp StampOf(const std::filesystem::path& file) {
+    struct stat info {};
+    if (file.empty() || ::stat(file.c_str(), &info) != 0)
+      return {};
+    return {true,
+            info.st_dev,
+            info.st_ino,
+            info.st_size,
+            info.st_mtim.tv_sec * 1000000000LL + info.st_mtim.tv_nsec,
+            info.st_ctim.tv_sec * 1000000000LL + info.st_ctim.tv_nsec};
+  }
+
+  Stamp stamp;
+  bool readable = false;  // false also before the first read
+  bool corrupt = false;
+  SettingsFileData data;
+  detail::FoldedNameIndex sections;
+  std::vector<detail::FoldedNameIndex> keys;
+
+  void Index() {
+    sections = {};
+    keys.assign(data.sections.size(), {});
+    for (std::size_t s = 0; s < data.sections.size(); ++s) {
+      sections.Insert(data.sections[s].name, s);
+      const std::vector<SettingsEntry>& entries = data.sections[s].entries;
+      for (std::size_t e = 0; e < entries.size(); ++e)
+        keys[s].Insert(entries[e].key, e);
+    }
+  }
+  const SettingsEntry* Find(std::string_view section, std::string_view key) const {
+    std::optional<std::size_t> at = sections.Find(section);
+    if (!at)
+      return nullptr;
+    std::optional<std::size_t> place = keys[*at].Find(key);
+    return place ? &data.sections[*at].entries[*place] : nullptr;
+  }
+};
+
 FileSettingsStore::FileSettingsStore() : FileSettingsStore(DefaultSettingsFolder()) {}
 
 FileSettingsStore::FileSettingsStore(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+FileSettingsStore::~FileSettingsStore() = default;
 
 std::filesystem::path FileSettingsStore::ProjectFile(std::string_view project_name) const {
   if (folder_.empty())
@@ -263,39 +363,88 @@ std::int32_t FileSettingsStore::Open(std::string_view project_name) {
   }
   std::int32_t handle = next_handle_;
   next_handle_ = handle == std::numeric_limits<std::int32_t>::max() ? 1 : handle + 1;
-  handles_.emplace(handle, ProjectFile(project_name));
+  handles_.emplace(handle, Handle{ProjectFile(project_name)});
   return handle;
 }
 
 void FileSettingsStore::Close(std::int32_t handle) {
-  if (handles_.erase(handle) == 0)
+  auto found = handles_.find(handle);
+  if (found == handles_.end())
     throw PlatformError(errors::kBadFileNameOrNumber);
+  const std::filesystem::path file = std::move(found->second.file);
+  handles_.erase(found);
+  const bool still_open = std::any_of(handles_.begin(), handles_.end(),
+                                      [&](const auto& open) { return open.second.file == file; });
+  if (!still_open)
+    files_.erase(file);
 }
 
-const std::filesystem::path& FileSettingsStore::FileOf(std::int32_t handle) const {
+FileSettingsStore::Handle& FileSettingsStore::HandleOf(std::int32_t handle) {
   auto found = handles_.find(handle);
   if (found == handles_.end())
     throw PlatformError(errors::kBadFileNameOrNumber);
   return found->second;
 }
 
+void FileSettingsStore::Load(Contents& contents, const std::filesystem::path& file) {
+  ++parse_count_;
+  // The identity before the bytes: a replacement in between then only causes another read.
+  contents.stamp = Contents::StampOf(file);
+  FileContent content = ReadWholeFile(file);
+  contents.readable = !content.exists || content.readable;
+  contents.corrupt = false;
+  contents.data =
+      contents.readable ? ParseSettingsFile(content.bytes, &contents.corrupt) : SettingsFileData{};
+  contents.Index();
+}
+
+FileSettingsStore::Contents& FileSettingsStore::Loaded(Handle& handle) {
+  std::unique_ptr<Contents>& contents = files_[handle.file];
+  if (!contents) {
+    contents = std::make_unique<Contents>();
+    Load(*contents, handle.file);
+  } else if (!handle.used &&
+             !(contents->readable && contents->stamp == Contents::StampOf(handle.file))) {
+    Load(*contents, handle.file);
+  }
+  handle.used = true;
+  return *contents;
+}
+
+FileSettingsStore::Contents& FileSettingsStore::ForChange(Handle& handle) {
+  Contents& contents = Loaded(handle);
+  if (contents.readable && contents.stamp == Contents::StampOf(handle.file))
+    return contents;
+  ++parse_count_;
+  contents.stamp = Contents::StampOf(handle.file);
+  contents.readable = false;
+  const std::string bytes = detail::ReadStoreForChange(handle.file);
+  contents.data = ParseSettingsFile(bytes, &contents.corrupt);
+  contents.readable = true;
+  contents.Index();
+  return contents;
+}
+
+void FileSettingsStore::Replace(Contents& contents, const std::filesystem::path& file,
+                                SettingsFileData data) {
+  contents.data = std::move(data);
+  contents.Index();
+  contents.stamp = Contents::StampOf(file);
+  contents.readable = true;
+  contents.corrupt = false;
+}
+
 Variant FileSettingsStore::Read(std::int32_t handle, std::string_view section, std::string_view key,
                                 const Variant& default_value) {
   try {
     auto found = handles_.find(handle);
-    if (found == handles_.end() || found->second.empty())
+    if (found == handles_.end() || found->second.file.empty())
       return default_value;
-    FileContent content = ReadWholeFile(found->second);
-    if (!content.readable)
+    const SettingsEntry* entry = Loaded(found->second).Find(section, key);
+    // An entry kept in a kind the store does not know gives the default, too.
+    if (entry == nullptr || !entry->stored_kind.empty())
       return default_value;
-    SettingsFileData data = ParseSettingsFile(content.bytes);
-    SettingsSection* stored = FindSection(data, section);
-    if (stored == nullptr)
-      return default_value;
-    for (const SettingsEntry& entry : stored->entries) {
-      if (EqualsIgnoreCase(entry.key, key))
-        return entry.value.ConvertToTypeOf(default_value);
-    }
+    return entry->value.ConvertToTypeOf(default_value);
   } catch (const std::exception&) {
     // A read never fails: whatever went wrong reads as missing.
   }
@@ -304,34 +453,36 @@ Variant FileSettingsStore::Read(std::int32_t handle, std::string_view section, s
 
 void FileSettingsStore::Write(std::int32_t handle, std::string_view section, std::string_view key,
                               const Variant& value) {
-  const std::filesystem::path& file = FileOf(handle);
+  Handle& open = HandleOf(handle);
   Variant stored = StoredForm(value);
   FolderLock lock(folder_);  // raises when there is no folder to keep the store in
-  bool corrupt = false;
-  SettingsFileData data = ParseSettingsFile(detail::ReadStoreForChange(file), &corrupt);
-  if (corrupt)
-    detail::SetAsideCorrupt(file);
+  Contents& contents = ForChange(open);
+  if (contents.corrupt) {
+    detail::SetAsideCorrupt(open.file);
+    Replace(contents, open.file, {});
+  }
+  SettingsFileData data = contents.data;
   Upsert(FindOrAddSection(data, section), key, std::move(stored));
-  WriteFileAtomically(file, SerializeSettingsFile(data));
+  WriteFileAtomically(open.file, SerializeSettingsFile(data));
+  Replace(contents, open.file, std::move(data));
 }
 
 void FileSettingsStore::DeleteSection(std::int32_t handle, std::string_view section) {
-  const std::filesystem::path& file = FileOf(handle);
+  Handle& open = HandleOf(handle);
   std::error_code error;
-  if (file.empty() || !std::filesystem::exists(file, error))
+  if (open.file.empty() || !std::filesystem::exists(open.file, error))
     return;  // nothing stored
   FolderLock lock(folder_);
-  bool corrupt = false;
-  SettingsFileData data = ParseSettingsFile(detail::ReadStoreForChange(file), &corrupt);
-  if (corrupt)
+  Contents& contents = ForChange(open);
+  if (contents.corrupt)
     return;  // nothing readable is there to delete; leave the file as it is
-  auto removed =
-      std::remove_if(data.sections.begin(), data.sections.end(),
-                     [&](const SettingsSection& s) { return EqualsIgnoreCase(s.name, section); });
-  if (removed == data.sections.end())
+  std::optional<std::size_t> at = contents.sections.Find(section);
+  if (!at)
     return;
-  data.sections.erase(removed, data.sections.end());
-  WriteFileAtomically(file, SerializeSettingsFile(data));
+  SettingsFileData data = contents.data;
+  data.sections.erase(data.sections.begin() + static_cast<std::ptrdiff_t>(*at));
+  WriteFileAtomically(open.file, SerializeSettingsFile(data));
+  Replace(contents, open.file, std::move(data));
 }
 
 }  // namespace ve::platform

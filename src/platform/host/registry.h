@@ -17,12 +17,19 @@ inline constexpr std::uint32_t kHkeyLocalMachine = 0x80000002;
 inline constexpr std::int32_t kRegSz = 1;     // text
 inline constexpr std::int32_t kRegDword = 4;  // 32-bit number
 
+// Value types that the registry keeps as they were stored without writing them itself.
+inline constexpr std::int32_t kRegExpandSz = 2;  // text with references to the environment
+inline constexpr std::int32_t kRegQword = 11;    // 64-bit number
+
 // One value of a key as ReadAllValues returns it. A 32-bit number's data is an Int32 (numbers
-// above 0x7FFFFFFF read as negative), a text's data a Text.
+// above 0x7FFFFFFF read as negative), a text's data a Text. A value of another type keeps its
+// stored data in `stored` (as the store holds it), and `data` is what a typed read gives: the
+// text of a kRegExpandSz, the number of a kRegQword, nothing (reads give the default) otherwise.
 struct RegistryValue {
   std::string name;
   std::int32_t type = kRegSz;
   Variant data;
+  std::string stored{};
   bool operator==(const RegistryValue&) const = default;
 };
 
