@@ -54,8 +54,20 @@ struct StmtFinalizer {
 using Db = std::unique_ptr<sqlite3, DbCloser>;
 using Stmt = std::unique_ptr<sqlite3_stmt, StmtFinalizer>;
 
+// The result of a write that failed with an SQLite code.
 DatabaseResult ResultOf(int code) {
-  return (code & 0xff) == SQLITE_FULL ? DatabaseResult::kFull : DatabaseResult::kCannotOpen;
+  switch (code & 0xff) {
+    case SQLITE_FULL:
+      return DatabaseResult::kFull;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return DatabaseResult::kLocked;
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+      return DatabaseResult::kUnreadable;
+    default:
+      return DatabaseResult::kCannotOpen;
+  }
 }
 
 class TableWriter {
@@ -145,16 +157,21 @@ int Exec(sqlite3* db, const std::string& sql) {
   return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
 }
 
-// Both tables are there (false also for a file that is no SQLite database).
-bool HasBothTables(sqlite3* db) {
+// How many of the two tables the database holds; the SQLite code when it cannot be read.
+int CountTables(sqlite3* db, int& count) {
   sqlite3_stmt* raw = nullptr;
   const char* sql =
       "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN ('TpdbStruct', "
       "'TpdbVars')";
-  if (sqlite3_prepare_v2(db, sql, -1, &raw, nullptr) != SQLITE_OK)
-    return false;
+  int rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
   Stmt stmt(raw);
-  return sqlite3_step(stmt.get()) == SQLITE_ROW && sqlite3_column_int(stmt.get(), 0) == 2;
+  if (rc != SQLITE_OK)
+    return rc;
+  rc = sqlite3_step(stmt.get());
+  if (rc != SQLITE_ROW)
+    return rc;
+  count = sqlite3_column_int(stmt.get(), 0);
+  return SQLITE_OK;
 }
 
 int FillTables(sqlite3* db, std::span<const CompiledObject> objects) {
@@ -178,26 +195,35 @@ int FillTables(sqlite3* db, std::span<const CompiledObject> objects) {
   return rc;
 }
 
-Db Open(const std::filesystem::path& path, int flags, int& rc) {
+Db Open(const std::filesystem::path& path, int flags, int busy_timeout_ms, int& rc) {
   sqlite3* raw = nullptr;
   rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
   Db db(raw);
-  if (rc == SQLITE_OK)
+  if (rc == SQLITE_OK) {
     sqlite3_extended_result_codes(db.get(), 1);
+    // Another program reading or writing the database makes this one wait, not fail at once.
+    sqlite3_busy_timeout(db.get(), busy_timeout_ms);
+  }
   return db;
 }
 
 }  // namespace
 
 DatabaseResult WriteProjectDatabase(const std::filesystem::path& path,
-                                    std::span<const CompiledObject> objects) {
+                                    std::span<const CompiledObject> objects, int busy_timeout_ms) {
   std::error_code ec;
   int rc = SQLITE_OK;
   if (std::filesystem::exists(path, ec)) {
-    Db db = Open(path, SQLITE_OPEN_READWRITE, rc);
-    if (rc != SQLITE_OK)
-      return DatabaseResult::kCannotOpen;
-    if (!HasBothTables(db.get()))
+    Db db = Open(path, SQLITE_OPEN_READWRITE, busy_timeout_ms, rc);
+    int tables = 0;
+    if (rc == SQLITE_OK)
+      rc = CountTables(db.get(), tables);
+    if (rc != SQLITE_OK) {
+      const int primary = rc & 0xff;
+      return primary == SQLITE_BUSY || primary == SQLITE_LOCKED ? DatabaseResult::kLocked
+                                                                : DatabaseResult::kUnreadable;
+    }
+    if (tables != 2)
       return DatabaseResult::kTablesMissing;
     rc = FillTables(db.get(), objects);
     return rc == SQLITE_OK ? DatabaseResult::kWritten : ResultOf(rc);
@@ -208,7 +234,7 @@ DatabaseResult WriteProjectDatabase(const std::filesystem::path& path,
   building += ".new";
   std::filesystem::remove(building, ec);
   {
-    Db db = Open(building, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, rc);
+    Db db = Open(building, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, busy_timeout_ms, rc);
     if (rc == SQLITE_OK)
       rc = Exec(db.get(), "PRAGMA journal_mode = MEMORY");
     if (rc == SQLITE_OK)

@@ -78,6 +78,12 @@ std::int32_t Ztdbc::Compile(const std::string& /*mainDir*/, const std::string& d
       case DatabaseResult::kTablesMissing:
         error(platform::FromNativePath(database.filename()), CompileCode::kDatabaseTablesMissing);
         break;
+      case DatabaseResult::kLocked:
+        error(platform::FromNativePath(database.filename()), CompileCode::kDatabaseLocked);
+        break;
+      case DatabaseResult::kUnreadable:
+        error(platform::FromNativePath(database.filename()), CompileCode::kDatabaseUnreadable);
+        break;
       case DatabaseResult::kFull:
         error(platform::FromNativePath(database.filename()), CompileCode::kDatabaseFull);
         break;

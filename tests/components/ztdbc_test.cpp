@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "compiler_fixture.h"
@@ -133,17 +135,90 @@ TEST_F(ZtdbcTest, MissingDocumentIsCodeTwoWithTheFileName) {
   EXPECT_EQ(recorder.progress.back(), 100);
 }
 
-TEST_F(ZtdbcTest, ExistingFileWithoutTheTablesIsCodeThirteenAndKept) {
-  for (const std::string& content : {std::string("not a database at all"), std::string()}) {
-    WriteFile(Database(), content);
-    recorder.errors.clear();
-    EXPECT_EQ(Compile(kClean), 0);
-    EXPECT_EQ(
-        recorder.errors,
-        (std::vector<ReportedError>{{1, "Anlage.dbf", CompileCode::kDatabaseTablesMissing, 0, 0}}));
-    EXPECT_EQ(ReadFile(Database()), content);
-  }
+// Runs SQL on a database of its own connection; fails the test when it does not succeed.
+void Exec(sqlite3* db, const char* sql) {
+  ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
 }
+
+struct ExistingFileCase {
+  const char* what;
+  std::string content;
+  std::int32_t code;
+};
+
+class ExistingFileTest : public ZtdbcTest, public testing::WithParamInterface<ExistingFileCase> {};
+
+TEST_P(ExistingFileTest, IsReportedByWhatItIsAndKept) {
+  const ExistingFileCase& c = GetParam();
+  WriteFile(Database(), c.content);
+  EXPECT_EQ(Compile(kClean), 0);
+  EXPECT_EQ(recorder.errors, (std::vector<ReportedError>{{1, "Anlage.dbf", c.code, 0, 0}}));
+  EXPECT_EQ(ReadFile(Database()), c.content);
+}
+
+// An SQLite database that holds only one of the two tables.
+std::string OneTableDatabase() {
+  test::ScratchFolder scratch;
+  const std::filesystem::path file = scratch / "one.db";
+  sqlite3* db = nullptr;
+  sqlite3_open(file.c_str(), &db);
+  sqlite3_exec(db, "CREATE TABLE TpdbStruct (Name TEXT)", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  return ReadFile(file);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ExistingFileTest,
+    testing::Values(
+        ExistingFileCase{"empty", "", CompileCode::kDatabaseTablesMissing},
+        ExistingFileCase{"oneTable", OneTableDatabase(), CompileCode::kDatabaseTablesMissing},
+        ExistingFileCase{"noDatabase", std::string(4096, 'x'), CompileCode::kDatabaseUnreadable},
+        ExistingFileCase{"text", "not a database at all", CompileCode::kDatabaseUnreadable}),
+    [](const testing::TestParamInfo<ExistingFileCase>& param) { return param.param.what; });
+
+// Another program holds the database in a write transaction while the compiler runs.
+class LockedDatabaseTest : public ZtdbcTest, public testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(Compile(kClean), 0);
+    before_ = ReadFile(Database());
+    ASSERT_EQ(sqlite3_open(Database().c_str(), &other_), SQLITE_OK);
+    Exec(other_, GetParam());
+    recorder.errors.clear();
+  }
+  void TearDown() override { sqlite3_close(other_); }
+
+  sqlite3* other_ = nullptr;
+  std::string before_;
+};
+
+TEST_P(LockedDatabaseTest, HeldThroughoutIsReportedAsLockedAndLeavesTheFileAlone) {
+  EXPECT_EQ(Compile("$T0 Neu \"\" 0 \"B1\" 1 2 1 #\r\n"), 0);
+  EXPECT_EQ(recorder.errors,
+            (std::vector<ReportedError>{{1, "Anlage.dbf", CompileCode::kDatabaseLocked, 0, 0}}));
+  Exec(other_, "ROLLBACK");
+  EXPECT_EQ(ReadFile(Database()), before_);
+  EXPECT_EQ(Query(Database(), "SELECT Name FROM TpdbStruct ORDER BY Zeile"),
+            (std::vector<std::string>{"Kessel1", "Mux1"}));
+}
+
+TEST_P(LockedDatabaseTest, ALockThatEndsWithinTheWaitLetsTheRunWrite) {
+  std::thread release([this] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Exec(other_, "COMMIT");
+  });
+  const std::int32_t result = Compile("$T0 Neu \"\" 0 \"B1\" 1 2 1 #\r\n");
+  release.join();
+  EXPECT_NE(result, 0);
+  EXPECT_TRUE(recorder.errors.empty());
+  EXPECT_EQ(Query(Database(), "SELECT Name FROM TpdbStruct"), (std::vector<std::string>{"Neu"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locks, LockedDatabaseTest,
+                         testing::Values("BEGIN IMMEDIATE", "BEGIN EXCLUSIVE"),
+                         [](const testing::TestParamInfo<const char*>& param) {
+                           return std::string(param.param).substr(6);
+                         });
 
 TEST_F(ZtdbcTest, ExistingDatabaseKeepsItsOtherTablesAndGetsNewRows) {
   ASSERT_NE(Compile(kClean), 0);

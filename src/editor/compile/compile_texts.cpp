@@ -38,6 +38,10 @@ std::string ErrorText(std::int32_t lcid, std::string_view object, std::int32_t c
       return Prefixed(lcid, object, code, row, column, 2822);
     case 13:
       return std::string(kTablesMissing);
+    case 15:
+      return GetText(lcid, kDatabaseLocked, object);
+    case 16:
+      return GetText(lcid, kDatabaseUnreadable, object);
     default:
       return {};
   }

@@ -23,6 +23,8 @@ inline constexpr int kStatistics = 2823;
 inline constexpr int kObjectPrefix = 2834;
 inline constexpr int kCompilerUnavailable = 2835;
 inline constexpr int kCompilerFailed = 2836;
+inline constexpr int kDatabaseLocked = 2837;
+inline constexpr int kDatabaseUnreadable = 2838;
 
 // Written for code 13 in every language.
 inline constexpr std::string_view kTablesMissing =

@@ -29,6 +29,10 @@ struct CompileCode {
   static constexpr std::int32_t kValueOutOfRange = 11;  // warning
   static constexpr std::int32_t kMalformedDefinition = 12;
   static constexpr std::int32_t kDatabaseTablesMissing = 13;
+  // The project database is held locked by another program; the object is the file's name.
+  static constexpr std::int32_t kDatabaseLocked = 15;
+  // The project database exists but cannot be read; the object is the file's name.
+  static constexpr std::int32_t kDatabaseUnreadable = 16;
 };
 
 // Bit of Compile's mode argument: write the project database when nothing is in error.
