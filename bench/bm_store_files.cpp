@@ -3,6 +3,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/host/file_registry.h"
@@ -74,5 +78,36 @@ void BM_ParseLargeSettingsFile(benchmark::State& state) {
   state.counters["MB"] = static_cast<double>(text.size()) / (1 << 20);
 }
 BENCHMARK(BM_ParseLargeSettingsFile)->Unit(benchmark::kMillisecond);
+
+// The settings store on a large file, as the add-in uses it: an open, some reads (state.range(0)
+// of them, spread over the sections), a close.
+void BM_ReadLargeSettingsStore(benchmark::State& state) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "ve-bm-store-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  const std::filesystem::path folder = pattern;
+  ve::platform::FileSettingsStore store(folder);
+  const std::string text = LargeSettings();
+  std::ofstream(store.ProjectFile("Anlage"), std::ios::binary) << text;
+  const auto reads = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    const std::int32_t handle = store.Open("Anlage");
+    for (int i = 0; i < reads; ++i) {
+      const int section = static_cast<int>((i * 7919LL) % kNames);
+      Variant value = store.Read(handle, "device" + std::to_string(section), "progid", Variant(""));
+      if (value.ToText() != "OPC.Server." + std::to_string(section))
+        state.SkipWithError("a read gave the wrong value");
+    }
+    store.Close(handle);
+  }
+  state.counters["reads"] = benchmark::Counter(static_cast<double>(state.iterations()) * reads,
+                                               benchmark::Counter::kIsRate);
+  state.counters["MB"] = static_cast<double>(text.size()) / (1 << 20);
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+}
+BENCHMARK(BM_ReadLargeSettingsStore)->Arg(1)->Arg(10)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
