@@ -1,8 +1,10 @@
 #include "editor/compile/compilieren.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -95,6 +97,54 @@ INSTANTIATE_TEST_SUITE_P(
                                "Trends: 0, Others: 0)\r\n"
                                "Errors: 2,  Warnings: 0\r\n"
                                "Anlage.dbf not Created!"}));
+
+struct DatabaseCase {
+  const char* what;
+  std::int32_t lcid;
+  const char* lock;      // held by another connection; nullptr: the file is no database
+  std::string expected;  // the log after the header
+};
+
+class CompilierenDatabaseTest : public CompileFixture,
+                                public testing::WithParamInterface<DatabaseCase> {};
+
+TEST_P(CompilierenDatabaseTest, ADatabaseThatCannotBeWrittenIsNamedAndNotCreated) {
+  const DatabaseCase& c = GetParam();
+  ctx.gLCID = c.lcid;
+  OpenDocument(kCleanDocument);
+  sqlite3* other = nullptr;
+  if (c.lock != nullptr) {
+    Compilieren(ctx);
+    ASSERT_EQ(sqlite3_open(ProjectFile(".dbf").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, c.lock, nullptr, nullptr, nullptr), SQLITE_OK);
+  } else {
+    std::ofstream(ProjectFile(".dbf"), std::ios::binary) << std::string(2048, 'x');
+  }
+  const std::string before = ReadFile(ProjectFile(".dbf"));
+  Compilieren(ctx);
+  EXPECT_EQ(Log(), (c.lcid == 1033 ? kHeaderEn : kHeaderDe) + c.expected);
+  EXPECT_EQ(Window().Fehler, 1);
+  sqlite3_close(other);
+  EXPECT_EQ(ReadFile(ProjectFile(".dbf")), before);
+}
+
+const std::string kStatisticsDe =
+    "Objekte: 2 (Strukturen: 1, Variablen: 1, Alarme: 0, Formeln: 0, Trends: 0, andere: 0)\r\n"
+    "Fehler: 1, Warnungen: 0\r\n";
+const std::string kStatisticsEn =
+    "Objects: 2 (Structures: 1, Variables: 1, Alarms: 0, Formulas: 0, Trends: 0, Others: 0)\r\n"
+    "Errors: 1,  Warnings: 0\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CompilierenDatabaseTest,
+    testing::Values(DatabaseCase{"lockedDe", 1031, "BEGIN EXCLUSIVE",
+                                 "Die Projektdatenbank Anlage.dbf ist von einem anderen Programm "
+                                 "gesperrt.\r\n" +
+                                     kStatisticsDe + "Anlage.dbf nicht erstellt!"},
+                    DatabaseCase{"unreadableEn", 1033, nullptr,
+                                 "The project database Anlage.dbf cannot be read.\r\n" +
+                                     kStatisticsEn + "Anlage.dbf not Created!"}),
+    [](const testing::TestParamInfo<DatabaseCase>& param) { return param.param.what; });
 
 TEST_F(CompilierenTest, SecondRunStartsAFreshLogAndFreshCounts) {
   OpenDocument(kFaultyDocument);
