@@ -1,12 +1,14 @@
 #include "platform/host/atomic_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <system_error>
 
 #include "platform/error.h"
@@ -21,17 +23,41 @@ namespace {
   throw PlatformError(number, StandardErrorDescription(number) + " (" + FromNativePath(path) + ")");
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR)
-        continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
+constexpr std::string_view kTempTag = "tmp";
+// Longer chains are taken for loops, as the system does.
+constexpr int kMaxLinkDepth = 40;
+
+// The process id of a temporary file name ".<name>.tmp-<pid>-<n>" of `file_name`, or 0.
+pid_t TempFileProcess(std::string_view entry, std::string_view file_name) {
+  const std::string prefix = "." + std::string(file_name) + "." + std::string(kTempTag) + "-";
+  if (entry.size() <= prefix.size() || entry.substr(0, prefix.size()) != prefix)
+    return 0;
+  entry.remove_prefix(prefix.size());
+  const std::size_t dash = entry.find('-');
+  if (dash == std::string_view::npos || dash == 0 || dash + 1 == entry.size())
+    return 0;
+  for (char c : entry.substr(dash + 1)) {
+    if (c < '0' || c > '9')
+      return 0;
   }
-  return true;
+  long pid = 0;
+  const auto [end, error] = std::from_chars(entry.data(), entry.data() + dash, pid);
+  if (error != std::errc() || end != entry.data() + dash || pid <= 0)
+    return 0;
+  return static_cast<pid_t>(pid);
+}
+
+bool ProcessRuns(pid_t pid) {
+  // EPERM: it runs, under another user.
+  return ::kill(pid, 0) == 0 || errno != ESRCH;
+}
+
+void FlushFolder(const std::filesystem::path& folder) {
+  int folder_fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder_fd >= 0) {
+    ::fsync(folder_fd);
+    ::close(folder_fd);
+  }
 }
 
 }  // namespace
@@ -126,15 +152,103 @@ std::filesystem::path SiblingTempPath(const std::filesystem::path& target, std::
   return target.parent_path() / name;
 }
 
-void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
+bool WriteAllBytes(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR)
+        continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+std::filesystem::path ResolvedWriteTarget(const std::filesystem::path& path) {
+  std::filesystem::path current = path;
+  for (int depth = 0; depth < kMaxLinkDepth; ++depth) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(current, error)))
+      return current;
+    std::filesystem::path link = std::filesystem::read_symlink(current, error);
+    if (error)
+      return current;
+    current = link.is_absolute() ? link : current.parent_path() / link;
+  }
+  return current;
+}
+
+void RemoveStaleTempFiles(const std::filesystem::path& target) {
+  const std::string file_name = target.filename().string();
+  if (file_name.empty())
+    return;
   std::filesystem::path folder = target.parent_path();
-  EnsurePrivateFolder(folder);
-  std::filesystem::path temp = SiblingTempPath(target, "tmp");
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (folder.empty())
+    folder = ".";
+  std::error_code error;
+  std::filesystem::directory_iterator entries(folder, error);
+  if (error)
+    return;
+  const pid_t self = ::getpid();
+  for (auto it = entries; it != std::filesystem::directory_iterator(); it.increment(error)) {
+    if (error)
+      return;
+    const std::filesystem::path& path = it->path();
+    const pid_t pid = TempFileProcess(path.filename().string(), file_name);
+    if (pid == 0 || pid == self || ProcessRuns(pid))
+      continue;
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ignored)))
+      std::filesystem::remove(path, ignored);
+  }
+}
+
+int ReplaceFileAtomically(const std::filesystem::path& path, const ContentWriter& write,
+                          const AtomicWriteOptions& options) {
+  if (path.empty() || path.filename().empty())
+    return ENOENT;
+  const std::filesystem::path target = ResolvedWriteTarget(path);
+  std::filesystem::path folder = target.parent_path();
+  if (folder.empty())
+    folder = ".";
+  if (options.create_folder) {
+    try {
+      EnsurePrivateFolder(folder);
+    } catch (const std::exception&) {
+      return ENOENT;
+    }
+  }
+  RemoveStaleTempFiles(target);
+
+  struct stat info {};
+  const bool exists = ::stat(target.c_str(), &info) == 0;
+  if (exists) {
+    if (!S_ISREG(info.st_mode))
+      return S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+    // The rename would replace a file the user may not write.
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+      return errno;
+  } else if (errno != ENOENT) {
+    return errno;
+  }
+
+  const std::filesystem::path temp = SiblingTempPath(target, kTempTag);
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                  exists ? 0600 : options.new_file_mode);
   if (fd < 0)
-    RaiseForErrno(errno, target);
-  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  int error = errno;
+    return errno;
+  errno = 0;
+  bool ok = write(fd);
+  int error = ok ? 0 : (errno != 0 ? errno : EIO);
+  if (ok && exists && ::fchmod(fd, info.st_mode & 07777) != 0) {
+    ok = false;
+    error = errno;
+  }
+  if (ok && ::fsync(fd) != 0) {
+    ok = false;
+    error = errno;
+  }
   if (::close(fd) != 0 && ok) {
     ok = false;
     error = errno;
@@ -145,14 +259,20 @@ void WriteFileAtomically(const std::filesystem::path& target, std::string_view b
   }
   if (!ok) {
     ::unlink(temp.c_str());
-    RaiseForErrno(error, target);
+    return error;
   }
   // The rename itself must reach the disk too.
-  int folder_fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder_fd >= 0) {
-    ::fsync(folder_fd);
-    ::close(folder_fd);
-  }
+  FlushFolder(folder);
+  return 0;
+}
+
+void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
+  // Raises the folder's own error (no home folder, no right) rather than a bare errno.
+  EnsurePrivateFolder(ResolvedWriteTarget(target).parent_path());
+  const int error = ReplaceFileAtomically(
+      target, [bytes](int fd) { return WriteAllBytes(fd, bytes); }, {0600, false});
+  if (error != 0)
+    RaiseForErrno(error, target);
 }
 
 FolderLock::FolderLock(const std::filesystem::path& folder) {

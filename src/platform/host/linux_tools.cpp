@@ -1,6 +1,7 @@
 #include "platform/host/linux_tools.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -75,7 +76,13 @@ LinuxFolders::LinuxFolders(fs::path temporary_folder)
 std::string LinuxFolders::GetSpecialFolder(std::int32_t folder) {
   if (folder != kTemporaryFolder)
     throw PlatformError(errors::kInvalidArgument);
-  EnsurePrivateFolder(temporary_folder_);
+  if (temporary_folder_.empty())
+    EnsurePrivateFolder(temporary_folder_);  // raises: no home folder
+  // A folder that cannot be made is still named, so that a failing write into it can say where.
+  try {
+    EnsurePrivateFolder(temporary_folder_);
+  } catch (const PlatformError&) {
+  }
   return std::string(WithoutTrailingSeparators(FromNativePath(temporary_folder_)));
 }
 
@@ -137,7 +144,6 @@ std::int32_t LinuxFiles::CopyFile(std::string_view source, std::string_view targ
                                   std::int32_t /*owner_window*/) {
   if (operation != kFileOperationCopy)
     throw PlatformError(errors::kInvalidArgument);
-  fs::path temp;
   try {
     fs::path from = ToNativePath(source);
     fs::path to = ToNativePath(target);
@@ -155,26 +161,32 @@ std::int32_t LinuxFiles::CopyFile(std::string_view source, std::string_view targ
     if (!fs::is_directory(folder, error))
       return kCopyTargetFolderMissing;
 
-    temp = SiblingTempPath(folder / to.filename(), "copy");
-    if (!fs::copy_file(from, temp, error)) {
-      std::int32_t result = CopyResultForErrno(error.value());
-      fs::remove(temp, error);
-      return result == kCopySourceMissing ? kCopyFailed : result;
-    }
-    int fd = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC);
-    bool flushed = fd >= 0 && ::fsync(fd) == 0;
-    if (fd >= 0)
-      ::close(fd);
-    if (!flushed || ::rename(temp.c_str(), to.c_str()) != 0) {
-      std::int32_t result = flushed ? CopyResultForErrno(errno) : kCopyFailed;
-      fs::remove(temp, error);
-      return result == kCopySourceMissing ? kCopyFailed : result;
-    }
-    return kCopyDone;
+    const int input = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (input < 0)
+      return kCopyFailed;
+    struct stat info {};
+    const mode_t mode = ::fstat(input, &info) == 0 ? (info.st_mode & 0777) : 0666;
+    const int failure = ReplaceFileAtomically(
+        to,
+        [input](int fd) {
+          char buffer[1 << 16];
+          while (true) {
+            const ssize_t got = ::read(input, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR)
+              continue;
+            if (got <= 0)
+              return got == 0;
+            if (!WriteAllBytes(fd, std::string_view(buffer, static_cast<std::size_t>(got))))
+              return false;
+          }
+        },
+        {mode, false});
+    ::close(input);
+    if (failure == 0)
+      return kCopyDone;
+    const std::int32_t result = CopyResultForErrno(failure);
+    return result == kCopySourceMissing ? kCopyFailed : result;
   } catch (const std::exception&) {
-    std::error_code ignored;
-    if (!temp.empty())
-      fs::remove(temp, ignored);
     return kCopyFailed;
   }
 }

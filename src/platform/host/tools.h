@@ -29,8 +29,9 @@ inline constexpr std::int32_t kCopyAccessDenied = 5;
 class Folders {
  public:
   virtual ~Folders() = default;
-  // kTemporaryFolder gives the user's own temporary folder (created when missing), without a
-  // final separator. Raises a PlatformError for other numbers.
+  // kTemporaryFolder gives the user's own temporary folder (created when missing; named also
+  // when it cannot be made), without a final separator. Raises a PlatformError for other
+  // numbers and when the user has no such folder at all.
   virtual std::string GetSpecialFolder(std::int32_t folder) = 0;
   // Creates the folder and any missing parents; an existing folder is no error. Raises a
   // PlatformError when it cannot.

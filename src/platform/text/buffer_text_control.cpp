@@ -1,8 +1,6 @@
 #include "platform/text/buffer_text_control.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <sys/types.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -18,54 +16,9 @@ namespace ve::platform {
 
 namespace {
 
-// Writes beside the target and renames over it, so the old file stays whole until the new one
-// is complete.
-bool SaveTextAtomically(const std::string& path, const TextBuffer& text) {
-  if (path.empty())
-    return false;
-  std::string target = path;
-  struct stat info {};
-  const bool exists = ::lstat(path.c_str(), &info) == 0;
-  if (exists && S_ISLNK(info.st_mode)) {
-    char* resolved = ::realpath(path.c_str(), nullptr);
-    if (resolved != nullptr) {
-      target = resolved;
-      std::free(resolved);
-    }
-  }
-  struct stat target_info {};
-  const bool target_exists = ::stat(target.c_str(), &target_info) == 0;
-  if (target_exists && !S_ISREG(target_info.st_mode))
-    return false;
-
-  // Created like any new file (the umask applies); an existing file keeps its mode.
-  std::string temp;
-  int fd = -1;
-  for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-    temp = target + ".~" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST)
-      return false;
-  }
-  if (fd < 0)
-    return false;
-  std::FILE* file = ::fdopen(fd, "wb");
-  if (file == nullptr) {
-    ::close(fd);
-    ::unlink(temp.c_str());
-    return false;
-  }
-  bool ok = text.WriteTo(file);
-  ok = std::fflush(file) == 0 && ok;
-  ok = ok && ::fsync(fd) == 0;
-  if (target_exists)
-    ok = ok && ::fchmod(fd, target_info.st_mode & 07777) == 0;
-  ok = std::fclose(file) == 0 && ok;
-  ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
-  if (!ok)
-    ::unlink(temp.c_str());
-  return ok;
-}
+// Saved documents are made like any new file of the user (the umask applies); an existing file
+// keeps its mode.
+constexpr mode_t kDocumentMode = 0666;
 
 }  // namespace
 
@@ -106,7 +59,14 @@ LoadResult BufferTextControl::LoadDoc(const std::string& path, int /*format*/) {
 }
 
 bool BufferTextControl::SaveDoc(const std::string& path, int /*format*/) {
-  return SaveTextAtomically(path, parts_[kEditPartBody].text);
+  if (path.empty())
+    return false;
+  const TextBuffer& text = parts_[kEditPartBody].text;
+  const int error = ReplaceFileAtomically(
+      path,
+      [&text](int fd) { return WriteAllBytes(fd, text.Front()) && WriteAllBytes(fd, text.Back()); },
+      {kDocumentMode, false});
+  return error == 0;
 }
 
 void BufferTextControl::SetText(const std::string& text) {

@@ -80,7 +80,8 @@ class TextControl {
   // Reads the file byte for byte. On kMissing and kUnreadable the text stays as it was.
   virtual LoadResult LoadDoc(const std::string& path, int format) = 0;
   // Writes the text byte for byte. The file is replaced only when the new content is written
-  // completely; false when it could not be written.
+  // completely; a symbolic link's target is written and the link stays. False when it could not
+  // be written, also when the user may not write the file.
   virtual bool SaveDoc(const std::string& path, int format) = 0;
   // True after a successful load until the text is changed or the owner sets it.
   virtual bool AfterLoadFlag() const = 0;
