@@ -2,9 +2,7 @@
 
 #include <string>
 
-namespace ve::platform {
-class TextControl;
-}
+#include "platform/text/text_control.h"
 
 namespace ve::definitions {
 
@@ -22,7 +20,20 @@ struct DefinitionExchange {
   platform::TextControl* goDokument = nullptr;
   // One of the Auswahl values below.
   int giAuswahl = 0;
+  // The insertion point is the end of the document's last line, which holds text: a line break
+  // goes in first, but only once something is inserted, so that a cancelled insert leaves the
+  // document as it was.
+  bool endLineFirst = false;
 };
+
+// Ends the last line when an insertion there is pending (endLineFirst), right before text goes
+// in at the caret.
+inline void EndLineIfPending(DefinitionExchange& exchange, platform::TextControl& document) {
+  if (!exchange.endLineFirst)
+    return;
+  exchange.endLineFirst = false;
+  document.ReplaceSel("\r\n", 0);
+}
 
 // Values of DefinitionExchange::giAuswahl.
 struct Auswahl {

@@ -100,6 +100,7 @@ bool SucheTypCode(const TypeTable& table, const DefinitionExchange& exchange, in
 void ZeigeObjektDialog(DefinitionExchange& exchange, const TypeTable& table,
                        platform::TextControl& document, const ObjectDialogHost& host) {
   exchange.goDokument = &document;
+  exchange.endLineFirst = false;
   switch (exchange.giAuswahl) {
     case Auswahl::kDefinition: {
       std::string selected;

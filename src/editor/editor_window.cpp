@@ -268,6 +268,7 @@ void FDOEditor::ShowEditor(std::int16_t Interface) {
   msDateiName = ctx_.gsProjektPfad + "/" + ctx_.gsProjektName + ".dxt";
   SetCaption(msDateiName);
   if (!keep_text) {
+    RemoveSaveLeftovers(msDateiName);
     const platform::LoadResult result = document_->LoadDoc(
         platform::ToNativePath(msDateiName).string(), platform::kFormatPlainText);
     mbLoadRefused = result == platform::LoadResult::kUnreadable;
@@ -308,10 +309,10 @@ void FDOEditor::SetMenu(bool& Channel) {
 }
 
 void FDOEditor::QueryUnload(bool& cancel, platform::UnloadMode mode) {
-  if (mbDokumentOffen) {
-    DokumentSpeichern(ctx_, *this);
+  // Until the text is safely in its file the document stays open: opening the editor again
+  // shows the user's text, not the old file, and tries the save once more.
+  if (mbDokumentOffen && DokumentSpeichern(ctx_, *this))
     mbDokumentOffen = false;
-  }
   if (mode == platform::UnloadMode::kUserClose) {
     cancel = true;
     Hide();

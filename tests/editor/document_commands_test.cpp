@@ -67,8 +67,9 @@ TEST_F(DocumentSave, FallsBackToTheTemporaryFolderWithBothPaths) {
 TEST_F(DocumentSave, ReportsWhenNotEvenTheFallbackCanBeWritten) {
   Open("text\r\n");
   Editor().msDateiName = (ProjectFolder() / "missing" / "Anlage.dxt").string();
-  // A folder where the fallback file would go: it cannot be written as a file.
-  fs::create_directories(TempFolder() / "Anlage.dxt");
+  // A file where the temporary folder would be: nothing can be written into it.
+  fs::remove_all(TempFolder());
+  WriteFile(TempFolder(), "not a folder");
   EXPECT_FALSE(DokumentSpeichern(ctx, Editor()));
   ASSERT_EQ(runtime.MessageBoxes().size(), 1u);
   EXPECT_EQ(runtime.MessageBoxes()[0].request.text,
@@ -122,6 +123,9 @@ struct InsertCase {
   // Where the chooser finds the caret, and the document then.
   std::int32_t expected_line;
   std::string expected_text;
+  int expected_column = 0;
+  // Behind a last line with text, the line break waits for the insertion.
+  bool end_line_first = false;
 };
 
 class InsertionPoint : public EditorFixture, public testing::WithParamInterface<InsertCase> {};
@@ -134,7 +138,8 @@ TEST_P(InsertionPoint, PutsTheCaretAtTheStartOfTheInsertionLine) {
   ASSERT_EQ(chooser->calls.size(), 1u);
   const RecordingChooser::Call& call = chooser->calls[0];
   EXPECT_EQ(call.line, c.expected_line);
-  EXPECT_EQ(call.column, 0);
+  EXPECT_EQ(call.column, c.expected_column);
+  EXPECT_EQ(call.end_line_first, c.end_line_first);
   EXPECT_EQ(Doc().GetText(), c.expected_text);
   EXPECT_EQ(call.definition, "$ ");
   EXPECT_EQ(call.position, 2);
@@ -169,10 +174,10 @@ INSTANTIATE_TEST_SUITE_P(
         InsertCase{"NoBlankInColumnFourIsNoHeader", kDefinitions, 0, 8, 9, kDefinitions},
         InsertCase{"PlainTextDownToADefinition", kDefinitions, 0, 10, 13, kDefinitions},
         InsertCase{"PlainLastLineBelowADefinition", kDefinitions, 2, 13, 13, kDefinitions},
-        InsertCase{"LastLinePlainTextIsEnded", "$F0 A#\r\n\r\nEnde", 2, 2, 3,
-                   "$F0 A#\r\n\r\nEnde\r\n"},
-        InsertCase{"DefinitionOnTheLastLineIsEnded", "\r\n$F0 A \"x\"#", 0, 1, 2,
-                   "\r\n$F0 A \"x\"#\r\n"},
+        InsertCase{"LastLinePlainTextWaitsForTheInsertion", "$F0 A#\r\n\r\nEnde", 2, 2, 2,
+                   "$F0 A#\r\n\r\nEnde", 4, true},
+        InsertCase{"DefinitionOnTheLastLineWaitsForTheInsertion", "\r\n$F0 A \"x\"#", 0, 1, 1,
+                   "\r\n$F0 A \"x\"#", 10, true},
         InsertCase{"DefinitionEndingWithALineBreak", "$F0 A#\r\n", 0, 0, 1, "$F0 A#\r\n"},
         InsertCase{"EmptyDocument", "", 0, 0, 0, ""}),
     [](const testing::TestParamInfo<InsertCase>& param_info) { return param_info.param.name; });
@@ -182,6 +187,17 @@ TEST_F(DocumentSave, InsertedDefinitionNeverGoesInsideTheOldOne) {
   chooser->writes = "$F0 B \"y\"#\r\n";
   ObjektEinfuegen(ctx);
   EXPECT_EQ(Doc().GetText(), "$F0 A \"x\"#\r\n$F0 B \"y\"#\r\n");
+}
+
+TEST_F(DocumentSave, ACancelledInsertOnTheLastLineLeavesTheDocumentAsItWas) {
+  Open("$F0 A \"x\"#\r\nEnde");
+  ObjektEinfuegen(ctx);  // the chooser writes nothing: cancelled
+  EXPECT_EQ(Doc().GetText(), "$F0 A \"x\"#\r\nEnde");
+  // A later insert elsewhere gets no stray line break either.
+  Doc().SetCaretPos(0, 0);
+  chooser->writes = "$F0 B#\r\n";
+  ObjektEinfuegen(ctx);
+  EXPECT_EQ(Doc().GetText(), "$F0 A \"x\"#\r\n$F0 B#\r\nEnde");
 }
 
 // --- ObjekteAktivieren ---

@@ -126,6 +126,35 @@ TEST_F(EditorEndToEnd, F8OnAnEmptyLineInsertsAFormulaThroughTheChooser) {
             "Ende\r\n");
 }
 
+TEST_F(EditorEndToEnd, F8OnTheLastLineEndsItOnlyWhenADefinitionGoesIn) {
+  WriteFile(DocumentPath(), "$F0 Formel1 \"\" \"x+1\" #\r\n\r\nEnde");
+  host.DblClick("VAREditor");
+  Doc().SetCaretPos(0, 2);
+  host.Runtime().OnModal("FDOneu", [](FormDriver& d) { d.Click("cmdAbbrechen"); });
+  Drive().Key(platform::keys::kF8);
+  EXPECT_EQ(Doc().GetText(), "$F0 Formel1 \"\" \"x+1\" #\r\n\r\nEnde");
+  Drive().CloseBox();
+  EXPECT_EQ(ReadFile(DocumentPath()), "$F0 Formel1 \"\" \"x+1\" #\r\n\r\nEnde");
+  host.DblClick("VAREditor");
+  Doc().SetCaretPos(0, 2);
+
+  host.Runtime().OnModal("FDOneu", [](FormDriver& d) {
+    d.PickText("lstDOGruppe", "Formel / Bedingung");
+    d.PickText({"lstDOTyp", 3}, "Formel");
+    d.Click("cmdOk");
+  });
+  host.Runtime().OnModal("FDOForAllgemein", [](FormDriver& d) {
+    d.Type({"txtDO", 1}, "Formel2").Type({"txtDO", 3}, "y*2");
+    d.Click("cmdOk");
+  });
+  Drive().Key(platform::keys::kF8);
+  EXPECT_EQ(Doc().GetText(),
+            "$F0 Formel1 \"\" \"x+1\" #\r\n"
+            "\r\n"
+            "Ende\r\n"
+            "$F0 Formel2 \"\" \"y*2\" #\r\n");
+}
+
 TEST_F(EditorEndToEnd, SavingWritesTheFileAndTheBackup) {
   host.DblClick("VAREditor");
   Doc().SetCaretPos(0, 2);
@@ -203,6 +232,42 @@ TEST_F(EditorEndToEnd, SearchingAndReplacingKeepsTheHistoriesUntilShutDown) {
   EXPECT_EQ(StoredHistory(shell::kSearchMruSubkey), (std::vector<std::string>{"alt", "zwei"}));
   EXPECT_EQ(StoredHistory(shell::kReplaceMruSubkey), std::vector<std::string>{"neu"});
   EXPECT_EQ(ReadFile(DocumentPath()), "neu eins\r\nneu zwei\r\nneu drei\r\nNeu\r\n");
+}
+
+TEST_F(EditorEndToEnd, ReplaceAllReplacesOnlyTheDialogsOwnTextAfterAToolbarSearch) {
+  WriteFile(DocumentPath(), "foo a foo a");
+  host.DblClick("VAREditor");
+  Drive().Key('R', platform::shift::kCtrl);
+  FErsetzen& replace = *host.Context().editor.gfrmErsetzen;
+  Drive(replace).Type(sc::kFindWhat, "a").Type(sc::kReplaceWith, "b").Click(sc::kFind);
+  EXPECT_EQ(Selected(), "a");
+  // The toolbar searches since: its match is selected and its search is the last one.
+  Drive().EditComboTool(kToolBarName, kStandardBand, kSearchCombo, "foo");
+  ClickTool("cmdSearchDown");
+  EXPECT_EQ(Selected(), "foo");
+  Drive(replace).Click(sc::kReplaceAll);
+  // Neither the toolbar's match nor its text is replaced; the dialog's "a" is, from the caret.
+  EXPECT_EQ(Doc().GetText(), "foo a foo b");
+  EXPECT_FALSE(replace.IsLoaded());
+  EXPECT_TRUE(host.Runtime().MessageBoxes().empty());
+}
+
+TEST_F(EditorEndToEnd, ReplaceAllAfterAnotherDialogsSearchUsesItsOwnOptions) {
+  WriteFile(DocumentPath(), "A a A a");
+  host.DblClick("VAREditor");
+  Drive().Key('R', platform::shift::kCtrl);
+  FErsetzen& first = *host.Context().editor.gfrmErsetzen;
+  Drive(first).Type(sc::kFindWhat, "A").Type(sc::kReplaceWith, "x").Click(sc::kMatchCase);
+  // A second replace dialog searches last, ignoring case.
+  Drive().Key('R', platform::shift::kCtrl);
+  FErsetzen& second = *host.Context().editor.gfrmErsetzen;
+  ASSERT_NE(&first, &second);
+  Drive(second).Type(sc::kFindWhat, "a").Click(sc::kFind);
+  EXPECT_EQ(Selected(), "A");
+  Doc().SetCaretPos(0, 0);
+  Drive(first).Click(sc::kReplaceAll);
+  // Only the first dialog's "A", with its case matched.
+  EXPECT_EQ(Doc().GetText(), "x a x a");
 }
 
 TEST_F(EditorEndToEnd, ChannelMenuEntriesReachTheChannelCommandsWithConnect) {

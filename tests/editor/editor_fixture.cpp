@@ -17,10 +17,13 @@ void RecordingChooser::ShowModal(definitions::DefinitionExchange& exchange) {
   call.position = exchange.giPosition;
   call.selection = exchange.giAuswahl;
   call.document = exchange.goDokument;
+  call.end_line_first = exchange.endLineFirst;
   if (exchange.goDokument != nullptr) {
     exchange.goDokument->GetCaretPos(call.column, call.line);
-    if (!writes.empty())
+    if (!writes.empty()) {
+      definitions::EndLineIfPending(exchange, *exchange.goDokument);
       exchange.goDokument->ReplaceSel(writes, 0);
+    }
   }
   calls.push_back(call);
 }

@@ -30,6 +30,7 @@ class RecordingChooser final : public definitions::ObjectDialog {
     platform::TextControl* document = nullptr;
     int column = 0;
     std::int32_t line = 0;
+    bool end_line_first = false;
   };
   std::string_view FormName() const override { return "FDOneu"; }
   std::vector<std::string_view> TypeCodes() const override { return {}; }

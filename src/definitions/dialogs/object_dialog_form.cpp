@@ -296,6 +296,7 @@ int ObjectDialogForm::BuildDefinition() {
 
 void ObjectDialogForm::WriteDefinition() {
   DefinitionExchange& ex = *Exchange();
+  EndLineIfPending(ex, *ex.goDokument);
   ex.goDokument->ReplaceSel(ex.gsDefinition, static_cast<int>(ex.gsDefinition.size()));
   ex.giAuswahl = Auswahl::kNone;
 }

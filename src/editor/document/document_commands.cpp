@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <exception>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "definitions/type_table.h"
 #include "editor/dialog_host.h"
@@ -11,6 +13,7 @@
 #include "editor/editor_window.h"
 #include "editor/redraw_off.h"
 #include "platform/forms/form.h"
+#include "platform/host/atomic_file.h"
 #include "platform/host/native_path.h"
 #include "platform/host/tools.h"
 #include "platform/text/text_control.h"
@@ -26,6 +29,10 @@ constexpr int kCaretLineRequest = 1128;
 // CopyFile's flags for the backup: silent, no confirmation, no error box.
 constexpr std::int32_t kBackupCopyFlags =
     platform::kCopySilent | platform::kCopyNoConfirmation | platform::kCopyNoErrorUi;
+
+// Fallback copies are numbered past the ones already there, so that no later failing save
+// writes over an earlier copy.
+constexpr int kMaxFallbackNumber = 100000;
 
 bool SaveTo(platform::TextControl& control, const std::string& path) {
   return !path.empty() &&
@@ -44,15 +51,20 @@ bool StartsWithStatusCharacter(platform::TextControl& document) {
   return !start.empty() && (start[0] == '$' || start[0] == ';');
 }
 
-// The caret stands at the end of the document's last line, which holds text: end that line, so
-// that what is inserted next starts a line of its own.
-void EndLastLine(platform::TextControl& document) {
+// The caret stands at the end of the document's last line, which holds text: what is inserted
+// there starts a line of its own, once it is inserted.
+void EndLastLine(definitions::DefinitionExchange& exchange, platform::TextControl& document) {
   int column = 0;
   std::int32_t line = 0;
   document.GetCaretPos(column, line);
   document.SetCaretPos(column, line);
-  if (column > 0)
-    document.ReplaceSel("\r\n", 0);
+  exchange.endLineFirst = column > 0;
+}
+
+bool PathTaken(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::symlink_status(platform::ToNativePath(path), error).type() !=
+         std::filesystem::file_type::not_found;
 }
 
 }  // namespace
@@ -64,6 +76,29 @@ std::string BackupName(std::string_view path) {
   return name;
 }
 
+std::string FreeFallbackPath(const std::string& folder, const std::string& file) {
+  std::string path = folder + "/" + file;
+  if (!PathTaken(path))
+    return path;
+  const std::size_t dot = file.rfind('.');
+  const std::string stem = dot == std::string::npos || dot == 0 ? file : file.substr(0, dot);
+  const std::string extension =
+      dot == std::string::npos || dot == 0 ? std::string() : file.substr(dot);
+  for (int n = 2; n <= kMaxFallbackNumber; ++n) {
+    path = folder + "/" + stem + " (" + std::to_string(n) + ")" + extension;
+    if (!PathTaken(path))
+      return path;
+  }
+  return path;
+}
+
+void RemoveSaveLeftovers(const std::string& path) {
+  if (path.empty())
+    return;
+  platform::RemoveStaleTempFiles(platform::ToNativePath(path));
+  platform::RemoveStaleTempFiles(platform::ToNativePath(BackupName(path)));
+}
+
 bool DokumentSpeichern(shell::AddInContext& ctx, PrintableWindow& frm) {
   const std::string name = frm.msDateiName;
   if (frm.mbLoadRefused) {
@@ -73,6 +108,7 @@ bool DokumentSpeichern(shell::AddInContext& ctx, PrintableWindow& frm) {
   platform::TextControl& control = frm.txtDokument();
   bool saved = false;
   try {
+    RemoveSaveLeftovers(name);
     if (!name.empty()) {
       if (ctx.editor.Settings().BackUp() && ctx.tools != nullptr) {
         // The outcome does not matter: a new document has no file to copy yet.
@@ -93,7 +129,8 @@ bool DokumentSpeichern(shell::AddInContext& ctx, PrintableWindow& frm) {
     if (ctx.tools != nullptr) {
       const std::string file = ctx.tools->Files().FileName(name);
       if (!file.empty()) {
-        fallback = ctx.tools->Folders().GetSpecialFolder(platform::kTemporaryFolder) + "/" + file;
+        fallback = FreeFallbackPath(
+            ctx.tools->Folders().GetSpecialFolder(platform::kTemporaryFolder), file);
         kept = SaveTo(control, fallback);
       }
     }
@@ -107,6 +144,7 @@ bool DokumentSpeichern(shell::AddInContext& ctx, PrintableWindow& frm) {
 
 void FindInsertionPoint(definitions::DefinitionExchange& exchange,
                         platform::TextControl& document) {
+  exchange.endLineFirst = false;
   int column = 0;
   std::int32_t line = 0;
   document.GetCaretPos(column, line);
@@ -133,7 +171,7 @@ void FindInsertionPoint(definitions::DefinitionExchange& exchange,
         document.GetCaretPos(column, after);
         if (column != 0) {
           // The definition ends on the last line without a line break.
-          EndLastLine(document);
+          EndLastLine(exchange, document);
         } else {
           document.SetCaretPos(0, after);
         }
@@ -144,7 +182,7 @@ void FindInsertionPoint(definitions::DefinitionExchange& exchange,
       document.GetCaretPos(column, reported);
       if (reported != line) {
         // Behind the last line, which holds plain text.
-        EndLastLine(document);
+        EndLastLine(exchange, document);
         break;
       }
     }

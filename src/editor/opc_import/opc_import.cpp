@@ -174,6 +174,9 @@ void InsertOPCVariablesWith(shell::AddInContext& ctx, platform::TextControl& txt
 
   // The user may have moved the caret while the browser ran: the search starts from there.
   FindInsertionPoint(ctx.exchange, txtDokument);
+  if (ctx.runtime != nullptr && !ctx.runtime->GetClipboard().GetText().value_or("").empty())
+    definitions::EndLineIfPending(ctx.exchange, txtDokument);
+  ctx.exchange.endLineFirst = false;
   txtDokument.Paste();
 }
 

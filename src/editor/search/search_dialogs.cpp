@@ -154,7 +154,7 @@ bool SearchDialog::SelectionIsMatch() const {
   return match_case ? selected == text : EqualIgnoringCase(selected, text);
 }
 
-bool SearchDialog::ReplaceMatch(const std::string& replacement) {
+bool SearchDialog::ReplaceMatch(const std::string& replacement, bool upward) {
   platform::TextControl& document = frm->txtDokument();
   int column = 0;
   std::int32_t line = 0;
@@ -162,7 +162,7 @@ bool SearchDialog::ReplaceMatch(const std::string& replacement) {
   if (!document.ReplaceSel(replacement, 0))
     return false;
   // Upward, the search goes on before the replacement, never into it.
-  if (NextSearchUpward())
+  if (upward)
     document.SetCaretPos(column, line);
   return true;
 }
@@ -210,7 +210,7 @@ void FErsetzen::ReplaceOnce() {
   UseReplaceText(ctx_, replacement);
   // Only the match itself is replaced; anything else selected since is searched past.
   if (SelectionIsMatch())
-    ReplaceMatch(replacement);
+    ReplaceMatch(replacement, NextSearchUpward());
   Get<CommandButton>(sc::kReplace).SetEnabled(false);
   miGefunden = 0;
   SearchButton();
@@ -220,29 +220,22 @@ void FErsetzen::ReplaceAll() {
   platform::TextControl& document = frm->txtDokument();
   const std::string replacement = Get<ComboBox>(sc::kReplaceWith).Text();
   const std::string text = Get<ComboBox>(sc::kFindWhat).Text();
+  const int options = Options();
+  const bool upward = (options & platform::kSearchUp) != 0;
   {
     RedrawOff redraw(document, true);
+    // The toolbar or another dialog may have searched since this dialog found its match: only
+    // a selection that is still a match of this dialog's own text is replaced.
     if (miGefunden == 1 && SelectionIsMatch())
-      ReplaceMatch(replacement);
-    // Each search goes on behind (upward: before) the last replacement and never wraps, so
-    // the loop ends and never meets a text it inserted.
-    bool continuing = false;
-    while (true) {
-      if (ctx_.editor.gbNeueSuche) {
-        miGefunden =
-            static_cast<std::int16_t>(StartUserSearch(ctx_.editor, document, Options(), text));
-        ctx_.editor.gbNeueSuche = false;
-      } else if (!continuing) {
-        miGefunden = static_cast<std::int16_t>(ContinueUserSearch(ctx_.editor, document));
-      } else {
-        miGefunden = static_cast<std::int16_t>(document.SearchContinue(false));
-      }
-      continuing = true;
-      if (miGefunden != 1)
-        break;
-      if (!document.ReplaceSel(replacement, 0))
-        break;
-    }
+      ReplaceMatch(replacement, upward);
+    // Whether the search starts anew or continues this dialog's search, it is a search for the
+    // dialog's own text with its own options from the caret; it never continues a search of
+    // another text. Each further search goes on behind (upward: before) the last replacement
+    // and never wraps, so the loop ends and never meets a text it inserted.
+    miGefunden = static_cast<std::int16_t>(StartUserSearch(ctx_.editor, document, options, text));
+    ctx_.editor.gbNeueSuche = false;
+    while (miGefunden == 1 && document.ReplaceSel(replacement, 0))
+      miGefunden = static_cast<std::int16_t>(document.SearchContinue(false));
   }
   Unload(platform::UnloadMode::kCode);
 }

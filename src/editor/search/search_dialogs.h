@@ -67,7 +67,7 @@ class SearchDialog : public platform::Form {
   // Whether the document's selection is a match of the dialog's search text.
   bool SelectionIsMatch() const;
   // Replaces the match with the replacement text; an upward search goes on before it.
-  bool ReplaceMatch(const std::string& replacement);
+  bool ReplaceMatch(const std::string& replacement, bool upward);
 
  private:
   void Loaded();
