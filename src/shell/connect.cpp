@@ -11,6 +11,7 @@
 #include "platform/host/project_tree.h"
 #include "platform/host/registry.h"
 #include "shell/error_text.h"
+#include "shell/project_identity.h"
 #include "shell/resource_form.h"
 #include "shell/settings_session.h"
 #include "shell/studio_paths.h"
@@ -97,10 +98,18 @@ std::int32_t Connect::Initialize(std::string_view zt4_project_name,
     throw platform::PlatformError(platform::errors::kTypeMismatch);
   }
   tree_ = zt4_add_in;
+  const std::string name = project_file_;
   if (ReadCurrentProject(project_file_)) {
-    platform::Files& files = ctx_.goTools->Files();
-    ctx_.gsProjektName = files.BaseName(project_file_);
-    ctx_.gsProjektPfad = files.FolderOf(project_file_);
+    if (project_file_ == name) {
+      // No folder, or a name that cannot be a file name: the project keeps its name, and with
+      // it its own settings store, but no path is made of it.
+      ctx_.gsProjektName = name;
+      ctx_.gsProjektPfad.clear();
+    } else {
+      platform::Files& files = ctx_.goTools->Files();
+      ctx_.gsProjektName = files.BaseName(project_file_);
+      ctx_.gsProjektPfad = files.FolderOf(project_file_);
+    }
   }
   return 0;
 }
@@ -109,15 +118,19 @@ bool Connect::ReadCurrentProject(std::string& sProject) {
   if (sProject.empty()) {
     return false;
   }
+  if (!IsPlainProjectName(sProject)) {
+    return true;
+  }
   try {
     const std::string folder =
         ctx_.goTools->Registry()
             .ReadValue(platform::kHkeyLocalMachine, std::string(kProjectsKey) + sProject, "Path",
                        Variant(""))
             .ToText();
-    // Without a registered folder the project would lie at the root of the file system.
+    // Without a registered folder the project would lie at the root of the file system: the
+    // project file stays the bare name.
     if (folder.empty()) {
-      return false;
+      return true;
     }
     std::string file = folder;
     if (file.back() != '/' && file.back() != '\\') {

@@ -94,8 +94,9 @@ class Connect final : public CZT4Extensibility {
   long FormerParent() const { return former_parent_; }
 
  private:
-  // The project file "<folder>/<name>.zts" of a registered project; False, and sProject
-  // unchanged, for an empty name, a project without a registered folder, or an error (shown).
+  // The project file "<folder>/<name>.zts" of a registered project; True with sProject
+  // unchanged (the bare name) for a project without a registered folder and for a name that
+  // cannot be a file name; False, sProject unchanged, for an empty name or an error (shown).
   bool ReadCurrentProject(std::string& sProject);
   void AddTreeImages();
   void AddChannelNodes();

@@ -102,10 +102,13 @@ void FResource::StartTimer() {
 
 void FResource::ShowEditor() {
   // Without a registered project folder the document would lie at the root of the file
-  // system: nothing is opened, read or written then.
-  if (ctx_.gsProjektName.empty() || ctx_.gsProjektPfad.empty()) {
-    const std::string project = mConnect != nullptr ? mConnect->ProjectFile() : std::string();
-    Runtime().MsgBox(GetText(ctx_.gLCID, kNoProjectFolder, project), platform::MsgButtons::kOk,
+  // system, with a name that is no file name somewhere else: nothing is opened, read or
+  // written then.
+  if (const int refusal = ProjectDocumentRefusal(ctx_); refusal != 0) {
+    const std::string project = refusal == kProjectNameNoFileName ? ctx_.gsProjektName
+                                : mConnect != nullptr             ? mConnect->ProjectFile()
+                                                                  : std::string();
+    Runtime().MsgBox(GetText(ctx_.gLCID, refusal, project), platform::MsgButtons::kOk,
                      platform::MsgIcon::kExclamation);
     return;
   }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/project_identity.h"
+
 // FResource: the hidden form that carries what the add-in's tree nodes need: the tree images,
 // the two popup menus of a right-click and the 100 ms timer that shows the menu after the node
 // event has returned to the host.
@@ -18,9 +20,6 @@ inline constexpr std::string_view kToolCategory = "VariableEditor";
 inline constexpr std::string_view kRootPopup = "popVariableEditor";
 inline constexpr std::string_view kChannelPopup = "popChannel";
 inline constexpr int kPopupDelayMs = 100;
-// The message shown instead of the editor when the project has no registered folder; @1@ is
-// the project name as the host passed it.
-inline constexpr int kNoProjectFolder = 95;
 
 class FResource final : public platform::Form {
  public:
@@ -31,8 +30,8 @@ class FResource final : public platform::Form {
 
   // Switches the popup timer on; the menu for the selected node follows with its tick.
   void StartTimer();
-  // Opens the editor without an interface preset; a project without a registered folder gets
-  // message kNoProjectFolder instead.
+  // Opens the editor without an interface preset; a project whose document may not be opened
+  // (ProjectDocumentRefusal) gets the message that says why instead.
   void ShowEditor();
 
   platform::Timer& Timer1() const { return timer_; }

@@ -180,17 +180,37 @@ TEST_F(ConnectTest, RegisteredProjectGivesNameAndFolder) {
   EXPECT_EQ(host_.Connect().ProjectFile(), Native(host_.ProjectFolder("Demo") / "Demo.zts"));
 }
 
-TEST_F(ConnectTest, UnregisteredProjectKeepsTheFormerIdentity) {
+TEST_F(ConnectTest, UnregisteredProjectKeepsItsNameButGetsNoFolder) {
   // No folder is registered for "Loose": the project would lie at the root of the file system.
   host_.Create();
   host_.Context().gsProjektName = "Before";
   host_.Context().gsProjektPfad = "/before";
   host_.AddIn().Initialize("Loose", "", &host_.Tree(), {});
-  EXPECT_EQ(host_.Context().gsProjektName, "Before");
-  EXPECT_EQ(host_.Context().gsProjektPfad, "/before");
+  EXPECT_EQ(host_.Context().gsProjektName, "Loose");
+  EXPECT_EQ(host_.Context().gsProjektPfad, "");
   EXPECT_EQ(host_.Connect().ProjectFile(), "Loose");
   EXPECT_TRUE(host_.Runtime().MessageBoxes().empty());
   EXPECT_EQ(host_.Connect().AddIn(), &host_.Tree());
+}
+
+TEST_F(ConnectTest, UnregisteredProjectShowsTheChannelsOfItsOwnStore) {
+  host_.ConfigureChannel("Loose", 2, "Anbieter.Server.1", true);
+  host_.ConfigureChannel("", 4, "Fremd.Server.1", true);
+  host_.Start("Loose");
+  EXPECT_TRUE(host_.Tree().FindNode("VARChannel2") != nullptr);
+  EXPECT_FALSE(host_.Tree().FindNode("VARChannel4") != nullptr);
+}
+
+TEST_F(ConnectTest, ANameThatIsNoFileNameIsKeptWithoutAPath) {
+  // Even when the registry names a folder for it.
+  host_.Registry().WriteValue(
+      platform::kHkeyLocalMachine, std::string(kProjectsKey) + "../evil", platform::Variant("Path"),
+      platform::Variant(Native(host_.ProjectFolder("Demo"))), platform::kRegSz);
+  host_.Create();
+  host_.AddIn().Initialize("../evil", "", &host_.Tree(), {});
+  EXPECT_EQ(host_.Context().gsProjektName, "../evil");
+  EXPECT_EQ(host_.Context().gsProjektPfad, "");
+  EXPECT_TRUE(host_.Runtime().MessageBoxes().empty());
 }
 
 TEST_F(ConnectTest, EmptyProjectNameIsNoProject) {

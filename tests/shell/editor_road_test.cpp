@@ -77,8 +77,8 @@ TEST_F(EditorRoadTest, EditorWindowIsAPopUpWithBorderAndSystemMenuInTheHostWindo
   EXPECT_EQ(Editor().ParentHandle(), host_.Tree().GetWindowHandle());
 }
 
-// A project the registry does not know: Initialize keeps no identity, so the document would lie
-// at the root of the file system. No way of opening the editor reads or writes it.
+// A project the registry does not know: Initialize keeps its name but no folder, so the document
+// would lie at the root of the file system. No way of opening the editor reads or writes it.
 struct OpeningCase {
   const char* name;
   std::function<void(test::HeadlessHost&)> open;
@@ -125,6 +125,58 @@ INSTANTIATE_TEST_SUITE_P(
                       host.Wait(100);
                     }}),
     [](const auto& test_info) { return std::string(test_info.param.name); });
+
+// A project name that is no file name: the host hands it in, the desktop program takes it from
+// a folder name. None of the project's files is made of it, wherever the registry points.
+class NoFileNameProjectRoad : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(NoFileNameProjectRoad, OpensNoDocumentAndSaysWhy) {
+  const std::string name = GetParam();
+  test::HeadlessHost host;
+  // Registered below a folder of its own, so that "../x" would land in the projects folder.
+  const std::filesystem::path folder = host.Root() / "projects" / "deep" / "Anlage";
+  std::filesystem::create_directories(folder);
+  host.Registry().WriteValue(platform::kHkeyLocalMachine, std::string(kProjectsKey) + name,
+                             platform::Variant("Path"), platform::Variant(folder.string()),
+                             platform::kRegSz);
+  host.Start(name);
+  editor::FDOEditor& editor = *host.Context().editor.gfrmEditor;
+  host.Runtime().AnswerMessageBox(platform::MsgResult::kOk);
+  host.DblClick("VAREditor");
+
+  EXPECT_FALSE(editor.Visible());
+  EXPECT_FALSE(editor.DokumentOffen());
+  ASSERT_EQ(host.Runtime().MessageBoxes().size(), 1u);
+  EXPECT_EQ(host.Runtime().MessageBoxes()[0].request.text,
+            GetText(1031, kProjectNameNoFileName, name));
+  EXPECT_EQ(host.Runtime().MessageBoxes()[0].request.icon, platform::MsgIcon::kExclamation);
+  host.Runtime().Verify();
+  host.Terminate();
+  // Nothing was written anywhere below the studio's folder but its own stores.
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(host.Root())) {
+    const std::string file = entry.path().filename().string();
+    for (const char* extension : {".dxt", ".dx~", ".err", ".dbf"})
+      EXPECT_EQ(file.find(extension), std::string::npos) << entry.path();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, NoFileNameProjectRoad,
+                         ::testing::Values("../evil", "..", ".", "a/b", "a\\b", "/abs"),
+                         [](const auto& test_info) {
+                           return "Case" + std::to_string(test_info.index);
+                         });
+
+TEST(NoFileNameProjectRoad, EnglishMessage) {
+  test::HeadlessHost host;
+  host.SetLanguage(1033);
+  host.Start("../evil");
+  host.Runtime().AnswerMessageBox(platform::MsgResult::kOk);
+  host.DblClick("VAREditor");
+  ASSERT_EQ(host.Runtime().MessageBoxes().size(), 1u);
+  EXPECT_EQ(host.Runtime().MessageBoxes()[0].request.text,
+            "The project name '../evil' is not a valid file name!\r\n"
+            "The variable editor opens no definition file.");
+}
 
 TEST(UnregisteredProjectRoad, EnglishMessage) {
   test::HeadlessHost host;

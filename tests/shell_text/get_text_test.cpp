@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         LanguageCase{1031, 10100, "Process Variables"},
         LanguageCase{1033, 10100, "Process Variables"},
         // No text at all: "@" and the id, whatever the language.
-        LanguageCase{1031, 93, "@93"}, LanguageCase{1033, 93, "@93"}, LanguageCase{1034, 96, "@96"},
+        LanguageCase{1031, 93, "@93"}, LanguageCase{1033, 93, "@93"}, LanguageCase{1034, 97, "@97"},
         LanguageCase{1031, 0, "@0"}, LanguageCase{1031, -7, "@-7"},
         LanguageCase{1031, 20100, "@20100"},
         LanguageCase{1033, std::numeric_limits<std::int32_t>::max(), "@2147483647"},

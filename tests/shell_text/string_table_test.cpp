@@ -83,7 +83,7 @@ TEST(StringTable, LookupFindsEveryStoredTextAndNothingElse) {
     ASSERT_TRUE(found.has_value()) << entry.id;
     EXPECT_EQ(found->data(), entry.text.data());
   }
-  for (const int id : {-1, 0, 9, 93, 96, 3611, 9999, 10504, 19999, 20000, 20100, 65535}) {
+  for (const int id : {-1, 0, 9, 93, 97, 3611, 9999, 10504, 19999, 20000, 20100, 65535}) {
     EXPECT_FALSE(LookupResourceText(id).has_value()) << id;
   }
 }
