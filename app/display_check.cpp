@@ -25,4 +25,10 @@ std::string NoDisplayMessage() {
          "  Xvfb :99 &  DISPLAY=:99 scripts/start.sh\n";
 }
 
+std::string NoHomeMessage() {
+  return "variable-editor: no home folder found (HOME is not set and the password database names "
+         "no existing home for this user).\n"
+         "Set HOME to a folder of the user's own and start it again.\n";
+}
+
 }  // namespace ve::app

@@ -10,5 +10,8 @@ bool HasDisplay();
 // What the program says when there is none: that it needs a display and how to run it on a
 // virtual one.
 std::string NoDisplayMessage();
+// What the program says when the user has no home folder, below which it keeps its registry,
+// settings and demo project.
+std::string NoHomeMessage();
 
 }  // namespace ve::app

@@ -20,13 +20,13 @@ namespace {
 namespace fs = std::filesystem;
 
 // The folder the add-in takes as the default projects folder on its first start.
-fs::path ProjectsFolder(ve::platform::Registry& registry) {
+fs::path ProjectsFolder(ve::platform::Registry& registry, const fs::path& home) {
   fs::path folder = ve::app::DefaultProjectsFolder(registry);
   if (!folder.empty())
     return folder;
   std::string documents = ve::shell::UserDocumentsFolder();
   if (documents.empty())
-    documents = ve::platform::FromNativePath(fs::path(std::getenv("HOME")));
+    documents = ve::platform::FromNativePath(home);
   return ve::platform::ToNativePath(documents) / "ZentaroStudio" / "Projects";
 }
 
@@ -42,6 +42,12 @@ int main(int argc, char** argv) {
   if (options.help) {
     std::cout << ve::app::UsageText();
     return 0;
+  }
+  // The registry, the settings and the demo project live below it.
+  const fs::path home = ve::platform::HomeFolder();
+  if (home.empty()) {
+    std::cerr << ve::app::NoHomeMessage();
+    return 4;
   }
   if (!ve::app::HasDisplay()) {
     std::cerr << ve::app::NoDisplayMessage();
@@ -60,7 +66,7 @@ int main(int argc, char** argv) {
 
   ve::app::ProjectRef project;
   if (options.project.empty()) {
-    project = ve::app::CreateDemoProject(ProjectsFolder(registry));
+    project = ve::app::CreateDemoProject(ProjectsFolder(registry, home));
   } else if (auto named = ve::app::ProjectFromArgument(options.project)) {
     project = *named;
   } else {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/host/host_paths.h"
 #include "platform/host/native_path.h"
 
 namespace ve::shell {
@@ -63,7 +64,7 @@ std::string DocumentsFolderFromUserDirs(std::string_view file_content, std::stri
 }
 
 std::string UserDocumentsFolder() {
-  const std::string home = Environment("HOME");
+  const std::string home = platform::HomeFolder().string();
   std::string config = Environment("XDG_CONFIG_HOME");
   if (config.empty() && !home.empty()) {
     config = home + "/.config";

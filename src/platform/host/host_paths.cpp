@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace ve::platform {
@@ -18,21 +19,6 @@ std::filesystem::path EnvironmentPath(const char* name) {
   if (value == nullptr || *value == '\0')
     return {};
   return std::filesystem::path(value);
-}
-
-std::filesystem::path HomeFolder() {
-  std::filesystem::path home = EnvironmentPath("HOME");
-  if (!home.empty())
-    return home;
-  long size = sysconf(_SC_GETPW_R_SIZE_MAX);
-  std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
-  passwd entry{};
-  passwd* found = nullptr;
-  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
-      found->pw_dir && *found->pw_dir) {
-    return std::filesystem::path(found->pw_dir);
-  }
-  return {};
 }
 
 // An XDG base folder: the variable when it holds an absolute path, else the home's fallback.
@@ -58,6 +44,23 @@ std::filesystem::path OverrideOr(const char* variable, const std::filesystem::pa
 }
 
 }  // namespace
+
+std::filesystem::path HomeFolder() {
+  std::filesystem::path home = EnvironmentPath("HOME");
+  if (!home.empty())
+    return home;
+  long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
+  passwd entry{};
+  passwd* found = nullptr;
+  // Service users name a home that is not there ("/nonexistent"): that is no home either.
+  std::error_code error;
+  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
+      found->pw_dir && *found->pw_dir && std::filesystem::is_directory(found->pw_dir, error)) {
+    return std::filesystem::path(found->pw_dir);
+  }
+  return {};
+}
 
 std::filesystem::path ConfigFolder() {
   return XdgFolder("XDG_CONFIG_HOME", ".config");

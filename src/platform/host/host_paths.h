@@ -10,6 +10,10 @@ inline constexpr const char* kRegistryDirVariable = "VE_REGISTRY_DIR";
 inline constexpr const char* kSettingsDirVariable = "VE_SETTINGS_DIR";
 inline constexpr const char* kTempDirVariable = "VE_TEMP_DIR";
 
+// The user's home folder: $HOME, else the home of the password database when that folder
+// exists; empty when the user has none.
+std::filesystem::path HomeFolder();
+
 // Our folder below the user's configuration folder ($XDG_CONFIG_HOME, else ~/.config);
 // empty when the user has no home folder.
 std::filesystem::path ConfigFolder();
