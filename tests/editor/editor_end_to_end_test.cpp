@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "channels/device_dialog.h"
 #include "definitions/dialogs/dialog_registration.h"
 #include "editor/dialog_host.h"
 #include "editor/editor_window.h"
@@ -268,6 +269,33 @@ TEST_F(EditorEndToEnd, ReplaceAllAfterAnotherDialogsSearchUsesItsOwnOptions) {
   Drive(first).Click(sc::kReplaceAll);
   // Only the first dialog's "A", with its case matched.
   EXPECT_EQ(Doc().GetText(), "x a x a");
+}
+
+TEST_F(EditorEndToEnd, NewOpcChannelOfTheChannelMenuAddsTheChannelThroughItsDialog) {
+  host.DblClick("VAREditor");
+  host.Click("VAREditor");
+  ASSERT_TRUE(Editor().Get<platform::MenuEntry>("mnuChaNewOPC").Enabled());
+  // Cancelled: nothing is added.
+  host.Runtime().OnModal("FDevice",
+                         [](FormDriver& d) { d.Click(channels::device_controls::kCancel); });
+  Drive().Menu("mnuChaNewOPC");
+  EXPECT_EQ(host.Tree().FindNode("VARChannel1"), nullptr);
+
+  host.Runtime().OnModal("FDevice", [](FormDriver& d) {
+    d.PickText(channels::device_controls::kSlot, "Universal  2")
+        .Type(channels::device_controls::kName, "Anbieter.Server")
+        .Click(channels::device_controls::kOk);
+  });
+  Drive().Menu("mnuChaNewOPC");
+  const platform::TreeNode* node = host.Tree().FindNode("VARChannel2");
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(node->text, "U2: Anbieter.Server");
+  EXPECT_EQ(node->tag, "1");
+  const std::int32_t handle = host.SettingsStore().Open("Anlage");
+  EXPECT_EQ(host.SettingsStore().Read(handle, "Device2", "ProgID", platform::Variant("")).ToText(),
+            "Anbieter.Server");
+  host.SettingsStore().Close(handle);
+  EXPECT_TRUE(host.Runtime().MessageBoxes().empty());
 }
 
 TEST_F(EditorEndToEnd, ChannelMenuEntriesReachTheChannelCommandsWithConnect) {

@@ -400,9 +400,8 @@ TEST_F(EditorWindow, HelpSendsF1) {
   EXPECT_EQ(runtime.HelpRecord().Requests().size(), 2u);
 }
 
-TEST_F(EditorWindow, LaterCommandsArePresentAndDoNothingYet) {
+TEST_F(EditorWindow, TheErrorToolsArePresentAndDoNothing) {
   Open("A\r\n");
-  Menu("mnuChaNewOPC");
   ClickTool(
       "N\xE4"
       "chster Fehler");
