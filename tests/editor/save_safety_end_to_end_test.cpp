@@ -144,6 +144,24 @@ TEST(SaveFailure, CloseBoxReopenAndShutDownKeepTheUsersTextInNewFallbackCopies) 
   });
 }
 
+TEST(SaveFailure, AfterExitWithAFailedSaveOpeningAgainShowsTheUsersText) {
+  RUN_UNPRIVILEGED([] {
+    Studio studio;
+    studio.Doc().SetText("Neu\r\n");
+    RightsBack back(studio.Folder(), 0755);
+    ASSERT_EQ(::chmod(studio.Folder().c_str(), 0555), 0);
+    studio.Drive().Menu({"mnuDBeenden", 1});
+    EXPECT_FALSE(studio.Editor().IsLoaded());
+    EXPECT_EQ(ReadFile(studio.Fallback("Anlage.dxt")), "Neu\r\n");
+
+    ASSERT_EQ(::chmod(studio.Folder().c_str(), 0755), 0);
+    studio.host.DblClick("VAREditor");
+    EXPECT_EQ(studio.Doc().GetText(), "Neu\r\n");
+    EXPECT_EQ(ReadFile(studio.Document()), "Neu\r\n");
+    EXPECT_EQ(studio.Messages().size(), 1u);
+  });
+}
+
 TEST(SaveFailure, WhenTheFallbackFailsTooTheMessageNamesBothAndTheTextStaysInTheWindow) {
   RUN_UNPRIVILEGED([] {
     Studio studio;
