@@ -26,6 +26,7 @@ namespace {
 constexpr std::string_view kTempTag = "tmp";
 // Longer chains are taken for loops, as the system does.
 constexpr int kMaxLinkDepth = 40;
+constexpr int kMaxNameAttempts = 100;
 
 // The process id of a temporary file name ".<name>.tmp-<pid>-<n>" of `file_name`, or 0.
 pid_t TempFileProcess(std::string_view entry, std::string_view file_name) {
@@ -233,11 +234,18 @@ int ReplaceFileAtomically(const std::filesystem::path& path, const ContentWriter
     return errno;
   }
 
-  const std::filesystem::path temp = SiblingTempPath(target, kTempTag);
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                  exists ? 0600 : options.new_file_mode);
+  // A name left by an earlier process that had this process's id is passed by.
+  std::filesystem::path temp;
+  int fd = -1;
+  for (int attempt = 0; fd < 0 && attempt < kMaxNameAttempts; ++attempt) {
+    temp = SiblingTempPath(target, kTempTag);
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                exists ? 0600 : options.new_file_mode);
+    if (fd < 0 && errno != EEXIST)
+      return errno;
+  }
   if (fd < 0)
-    return errno;
+    return EEXIST;
   errno = 0;
   bool ok = write(fd);
   int error = ok ? 0 : (errno != 0 ? errno : EIO);
