@@ -93,8 +93,7 @@ TEST(TextIdScan, FindsNamedIdsAndTheirDefinitions) {
 }
 
 fs::path SourceRoot() {
-  // This file lies in <root>/tests/shell_text/.
-  return fs::path(__FILE__).parent_path().parent_path().parent_path();
+  return fs::path(VE_SOURCE_ROOT);
 }
 
 struct SourceFile {
