@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev clang-format
           libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev nlohmann-json3-dev
-          qt6-base-dev libgl-dev xvfb xauth)
+          qt6-base-dev qt6-translations-l10n libgl-dev xvfb xauth poppler-utils)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -4,6 +4,7 @@
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QStringList>
+#include <algorithm>
 
 #include "gui/text/cp1252_codec.h"
 
@@ -21,9 +22,17 @@ void QtPrintSink::PrintToPdf(const QString& path) {
   printer_->setOutputFileName(path);
 }
 
-bool QtPrintSink::ShowDialog(QWidget* parent) {
+bool QtPrintSink::ShowDialog(QWidget* parent, int pages) {
+  printer_->setPrintRange(QPrinter::AllPages);
   QPrintDialog dialog(printer_.get(), parent);
-  return dialog.exec() == QDialog::Accepted;
+  // Pages are what the dialog can choose from; the caret's page and the selection are not.
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+  if (pages > 0)
+    dialog.setMinMax(1, pages);
+  dialog_choices_ = dialog.exec() == QDialog::Accepted;
+  return dialog_choices_;
 }
 
 double QtPrintSink::ToDevice(int32_t length) const {
@@ -33,14 +42,17 @@ double QtPrintSink::ToDevice(int32_t length) const {
 
 bool QtPrintSink::BeginJob(const platform::PrintJob& job) {
   job_ = job;
-  pages_ = 0;
+  pages_.clear();
   const QPageSize::Unit unit = job.printer.unit_is_inch ? QPageSize::Inch : QPageSize::Millimeter;
   const double scale = job.printer.unit_is_inch ? 1000.0 : 100.0;  // thousandths -> unit
   const QSizeF paper(job.printer.paper_width / scale, job.printer.paper_height / scale);
   printer_->setPageSize(QPageSize(paper, unit, QString(), QPageSize::ExactMatch));
   printer_->setFullPage(true);
   printer_->setDocName(Cp1252::ToQString(job.title));
-  printer_->setCopyCount(std::max(job.copies, 1));
+  if (!dialog_choices_) {
+    printer_->setCopyCount(std::max(job.copies, 1));
+    printer_->setPrintRange(QPrinter::AllPages);
+  }
   painter_ = std::make_unique<QPainter>();
   if (!painter_->begin(printer_.get())) {
     painter_.reset();
@@ -78,11 +90,20 @@ void QtPrintSink::DrawPartLine(const std::string& line,
   }
 }
 
+bool QtPrintSink::Chosen(int32_t number) const {
+  return printer_->printRange() != QPrinter::PageRange || printer_->pageRanges().isEmpty() ||
+         printer_->pageRanges().contains(number);
+}
+
 bool QtPrintSink::AddPage(const platform::PrintedPage& page) {
   if (!painter_)
     return false;
-  if (pages_++ > 0 && !printer_->newPage())
-    return false;
+  if (Chosen(page.number))
+    pages_.push_back(page);
+  return true;
+}
+
+void QtPrintSink::DrawPage(const platform::PrintedPage& page) {
   const platform::PageLayout& layout = job_.layout;
   const double line_height = ToDevice(layout.line_height);
   const double top = ToDevice(layout.top);
@@ -108,14 +129,38 @@ bool QtPrintSink::AddPage(const platform::PrintedPage& page) {
   }
   draw_part(page.footer, page.footer_attributes, layout.footer_lines,
             top + ToDevice(layout.height) - layout.footer_lines * line_height);
-  return true;
 }
 
 bool QtPrintSink::EndJob() {
   if (!painter_)
     return false;
-  const bool ok = painter_->end();
+  std::vector<const platform::PrintedPage*> order;
+  for (const platform::PrintedPage& page : pages_)
+    order.push_back(&page);
+  if (printer_->pageOrder() == QPrinter::LastPageFirst)
+    std::reverse(order.begin(), order.end());
+  // A printer that makes no copies of its own (a PDF file) gets every copy drawn.
+  const int copies = printer_->supportsMultipleCopies() ? 1 : std::max(printer_->copyCount(), 1);
+  std::vector<const platform::PrintedPage*> sheets;
+  if (printer_->collateCopies()) {
+    for (int copy = 0; copy < copies; ++copy)
+      sheets.insert(sheets.end(), order.begin(), order.end());
+  } else {
+    for (const platform::PrintedPage* page : order)
+      sheets.insert(sheets.end(), static_cast<size_t>(copies), page);
+  }
+  bool ok = true;
+  for (size_t i = 0; ok && i < sheets.size(); ++i) {
+    if (i > 0 && !printer_->newPage()) {
+      ok = false;
+      break;
+    }
+    DrawPage(*sheets[i]);
+  }
+  ok = painter_->end() && ok;
   painter_.reset();
+  pages_.clear();
+  dialog_choices_ = false;
   return ok;
 }
 

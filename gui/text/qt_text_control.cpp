@@ -45,7 +45,7 @@ QFont ScreenFont(const platform::Font& font) {
 QtTextControl::QtTextControl(platform::Clipboard& clipboard, QWidget* parent)
     : model_(clipboard), view_(new TextView(parent)), printer_(std::make_unique<QtPrintSink>()) {
   model_.SetPrintSink(printer_.get());
-  model_.SetPrintDialogHandler([this] { return printer_->ShowDialog(view_); });
+  SetPrintDialogHandler({});
   model_.events.DblClick = [this] {
     if (events.DblClick)
       events.DblClick();
@@ -84,7 +84,13 @@ void QtTextControl::SetPrintDialogHandler(std::function<bool()> handler) {
   if (handler) {
     model_.SetPrintDialogHandler(std::move(handler));
   } else {
-    model_.SetPrintDialogHandler([this] { return printer_->ShowDialog(view_); });
+    // The dialog offers the pages that the last layout counted.
+    model_.SetPrintDialogHandler([this] {
+      std::int32_t lines_per_page = 0;
+      std::int32_t pages = 0;
+      model_.GetPageInfo(lines_per_page, pages);
+      return printer_->ShowDialog(view_, pages);
+    });
   }
 }
 

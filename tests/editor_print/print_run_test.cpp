@@ -113,11 +113,15 @@ TEST_F(PrintRun, EveryPageGetsItsNumberTheCountAndTheFileName) {
 
   ASSERT_EQ(sink.jobs.size(), 1u);
   EXPECT_EQ(sink.jobs[0].title, "Anlage");
-  EXPECT_EQ(sink.jobs[0].layout.header_lines, 3);
-  EXPECT_EQ(sink.jobs[0].layout.footer_lines, 2);
+  // The headline and its three line breaks, two line breaks and the footline: the footline
+  // stands on the last reserved line.
+  EXPECT_EQ(sink.jobs[0].layout.header_lines, 4);
+  EXPECT_EQ(sink.jobs[0].layout.footer_lines, 3);
   ASSERT_EQ(sink.pages.size(), 3u);
   for (int page = 1; page <= 3; ++page) {
     const platform::PrintedPage& printed = sink.pages[static_cast<size_t>(page - 1)];
+    EXPECT_EQ(platform::PartLineCount(printed.header), sink.jobs[0].layout.header_lines);
+    EXPECT_EQ(platform::PartLineCount(printed.footer), sink.jobs[0].layout.footer_lines);
     EXPECT_EQ(printed.header, "Projekt Anlage\tSeite " + std::to_string(page) + " von 3\t" +
                                   kFixedDate + "\r\n\r\n\r\n");
     EXPECT_EQ(printed.footer, "\r\n\r\nAnlage.dxt\t\tSeite " + std::to_string(page));

@@ -1,63 +1,17 @@
 #ifdef VE_HAVE_APP
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <QApplication>
-#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QTest>
-#include <QTimer>
 #include <QToolBar>
-#include <QTreeWidget>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <iterator>
-#include <map>
 
-#include "app/studio_setup.h"
-#include "app/studio_window.h"
-#include "gui/forms/form_window.h"
-#include "gui/forms/qt_runtime.h"
-#include "platform/host/file_registry.h"
-#include "scoped_environment.h"
+#include "studio_fixture.h"
 
 namespace ve::test {
 namespace {
-
-namespace fs = std::filesystem;
-
-QWidget* ShownTopLevel(const QString& name) {
-  for (QWidget* top : QApplication::topLevelWidgets()) {
-    if (top->isVisible() && top->objectName() == name)
-      return top;
-  }
-  return nullptr;
-}
-
-// Runs a step on a window once it is on the screen (polling the event loop, so it also runs
-// inside the modal loops of the program).
-// inside the modal loops of the program). The steps stop with the test's context object.
-void WhenShown(QObject* context, std::function<QWidget*()> find, std::function<void(QWidget*)> step,
-               int attempts = 500) {
-  QTimer::singleShot(10, context,
-                     [context, find = std::move(find), step = std::move(step), attempts] {
-                       if (QWidget* w = find()) {
-                         step(w);
-                       } else if (attempts > 0) {
-                         WhenShown(context, find, step, attempts - 1);
-                       } else {
-                         ADD_FAILURE() << "a window the road expects did not appear";
-                       }
-                     });
-}
 
 void ClickItem(QWidget* window, const char* list_name, int row) {
   auto* list = window->findChild<QListWidget*>(QString::fromLatin1(list_name));
@@ -67,70 +21,7 @@ void ClickItem(QWidget* window, const char* list_name, int row) {
                     list->visualItemRect(list->item(row)).center());
 }
 
-void ClickButton(QWidget* window, const char* name) {
-  auto* button = window->findChild<QPushButton*>(QString::fromLatin1(name));
-  ASSERT_NE(button, nullptr) << name;
-  QTest::mouseClick(button, Qt::LeftButton);
-}
-
-void TriggerAction(QWidget* window, const char* name) {
-  auto* action = window->findChild<QAction*>(QString::fromLatin1(name));
-  ASSERT_NE(action, nullptr) << name;
-  action->trigger();
-}
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// A fresh user and studio in a temporary folder, in German or English; the screenshots go to
-// the build folder.
-class StudioRoadTest : public ::testing::TestWithParam<int> {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(home_.isValid());
-    const std::string root = home_.path().toStdString();
-    env_.Set("HOME", root);
-    env_.Set("XDG_CONFIG_HOME", root + "/config");
-    env_.Set("XDG_CACHE_HOME", root + "/cache");
-    env_.Set("VE_REGISTRY_DIR", root + "/registry");
-    env_.Set("VE_SETTINGS_DIR", root + "/settings");
-    env_.Set("VE_TEMP_DIR", root + "/temp");
-    fs::create_directories(root + "/temp");
-    fs::create_directories(root + "/Documents");
-    QDir().mkpath(VE_SCREENSHOT_DIR);
-
-    platform::FileRegistry registry;
-    app::RegisterInstallation(registry, fs::path(root) / "studio");
-    app::SetStudioLanguage(registry, GetParam());
-    project_ = app::CreateDemoProject(fs::path(root) / "Documents" / "ZentaroStudio" / "Projects");
-    app::RegisterProject(registry, project_);
-    runtime_.QtHelpService().SetShowWindow(false);
-  }
-
-  void Shot(QWidget* widget, const char* what) {
-    QCoreApplication::processEvents();
-    const QString file = QStringLiteral("%1/%2-%3.png").arg(VE_SCREENSHOT_DIR, what, Language());
-    EXPECT_TRUE(widget->grab().save(file)) << file.toStdString();
-  }
-  QString Language() const { return GetParam() == 1033 ? "en" : "de"; }
-  void WhenFormShown(const char* name, std::function<void(QWidget*)> step) {
-    WhenShown(
-        &steps_, [name] { return ShownTopLevel(QString::fromLatin1(name)); }, std::move(step));
-  }
-  void WhenMessageBoxShown(std::function<void(QWidget*)> step) {
-    WhenShown(
-        &steps_, [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); },
-        std::move(step));
-  }
-
-  QTemporaryDir home_;
-  Environment env_;
-  app::ProjectRef project_;
-  gui::QtRuntime runtime_;
-  QObject steps_;
-};
+using StudioRoadTest = StudioFixture;
 
 TEST_P(StudioRoadTest, OpenTheEditorInsertAFormulaThroughTheChooserSaveAndCompile) {
   app::StudioWindow studio(runtime_, GetParam(), project_.name);
@@ -291,11 +182,7 @@ TEST_P(StudioRoadTest, RightButtonShowsTheNodesPopupAndAltF6OpensTheEditor) {
   EXPECT_TRUE(editor->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, StudioRoadTest, ::testing::Values(1031, 1033),
-                         [](const ::testing::TestParamInfo<int>& language) {
-                           return language.param == 1033 ? std::string("English")
-                                                         : std::string("German");
-                         });
+INSTANTIATE_TEST_SUITE_P(Languages, StudioRoadTest, ::testing::Values(1031, 1033), LanguageName);
 
 }  // namespace
 }  // namespace ve::test

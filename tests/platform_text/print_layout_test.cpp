@@ -16,10 +16,22 @@ TEST(PrintLayout, PartLinesEndAtTheFirstNul) {
   EXPECT_EQ(PartLineCount(""), 0);
   EXPECT_EQ(PartLineCount("\0tail"s), 0);
   EXPECT_EQ(PartLineCount("Seite 1"), 1);
-  EXPECT_EQ(PartLineCount("Seite 1\r\n\0"s), 1);
-  EXPECT_EQ(PartLineCount("\r\n\r\n\0\r\n"s), 2);
+  EXPECT_EQ(PartLineCount("Seite 1\r\n\0"s), 2);
+  EXPECT_EQ(PartLineCount("\r\n\r\n\0\r\n"s), 3);
   EXPECT_EQ(PartLineCount("a\r\nb"), 2);
   EXPECT_EQ(PartPrintText("Kopf\r\n\0Rest"s), "Kopf\r\n");
+}
+
+TEST(PrintLayout, ReservedBlankLinesHoldTheHeadlineAndTheFootline) {
+  for (const int count : {1, 2, 3}) {
+    std::string blank;
+    for (int i = 0; i < count; ++i)
+      blank += "\r\n";
+    const int32_t reserved = PartLineCount(blank + '\0');
+    EXPECT_EQ(reserved, count + 1) << count;
+    EXPECT_EQ(PartLineCount("Kopf" + blank + '\0'), reserved) << count;
+    EXPECT_EQ(PartLineCount(blank + "Fuss" + '\0'), reserved) << count;
+  }
 }
 
 TEST(PrintLayout, AreaIsClippedToWhatThePrinterCanPrint) {
@@ -117,16 +129,16 @@ TEST(PrintLayout, PrintRunHandsEveryPageWithItsHeaderAndFooterToTheSink) {
   control.SetPrintOffset(1000, 1000);
   control.SetPrintArea(6000, 1002);  // six lines of 167 thousandths of an inch
   control.SetEditPart(kEditPartHeader);
-  control.ReplaceSel("Seite\r\n\0"s, 0);
+  control.ReplaceSel("Seite\0"s, 0);
   control.SetEditPart(kEditPartFooter);
-  control.ReplaceSel("Fuss\r\n\0"s, 0);
+  control.ReplaceSel("Fuss\0"s, 0);
   control.SetEditPart(kEditPartBody);
   control.SetText("l1\r\nl2\r\nl3\r\nl4\r\nl5\r\nl6\r\nl7\r\n");
   int page = 0;
   control.events.RequestHeader = [&] {
     control.SetEditPart(kEditPartHeader);
     control.SelectAll();
-    control.ReplaceSel("Seite " + std::to_string(++page) + "\r\n\0"s, 0);
+    control.ReplaceSel("Seite " + std::to_string(++page) + "\0"s, 0);
     control.SetEditPart(kEditPartBody);
   };
   ASSERT_TRUE(control.PrintDocument("Anlage", 2));
@@ -138,10 +150,10 @@ TEST(PrintLayout, PrintRunHandsEveryPageWithItsHeaderAndFooterToTheSink) {
   EXPECT_EQ(sink.jobs[0].layout.lines_per_page, 4);
   ASSERT_EQ(sink.pages.size(), 2u);
   EXPECT_EQ(sink.pages[0].number, 1);
-  EXPECT_EQ(sink.pages[0].header, "Seite 1\r\n");
-  EXPECT_EQ(sink.pages[0].footer, "Fuss\r\n");
+  EXPECT_EQ(sink.pages[0].header, "Seite 1");
+  EXPECT_EQ(sink.pages[0].footer, "Fuss");
   EXPECT_EQ(sink.pages[0].lines, (std::vector<std::string>{"l1", "l2", "l3", "l4"}));
-  EXPECT_EQ(sink.pages[1].header, "Seite 2\r\n");
+  EXPECT_EQ(sink.pages[1].header, "Seite 2");
   EXPECT_EQ(sink.pages[1].lines, (std::vector<std::string>{"l5", "l6", "l7"}));
   EXPECT_EQ(sink.finished_jobs, 1);
 }

@@ -17,8 +17,7 @@ int32_t PartLineCount(std::string_view text) {
   text = text.substr(0, std::min(text.find('\0'), text.size()));
   if (text.empty())
     return 0;
-  const auto breaks = static_cast<int32_t>(std::count(text.begin(), text.end(), '\n'));
-  return text.back() == '\n' ? breaks : breaks + 1;
+  return static_cast<int32_t>(std::count(text.begin(), text.end(), '\n')) + 1;
 }
 
 PageLayout MeasurePage(const PrinterGeometry& printer, int32_t offset_left, int32_t offset_top,

@@ -65,7 +65,8 @@ struct PageLayout {
 double PointLength(bool unit_is_inch);
 
 // Number of lines a header or footer part prints: its text up to the first NUL, where a final
-// line break does not begin another line.
+// line break begins another (empty) line, as a paragraph mark does. So the reserved blank lines
+// of a part and the part with its headline or footline take the same height.
 int32_t PartLineCount(std::string_view text);
 // A header or footer part's text as printed: everything before the first NUL.
 std::string PartPrintText(std::string_view text);
