@@ -14,6 +14,7 @@
 #include "gui/forms/qt_keys.h"
 #include "gui/forms/qt_runtime.h"
 #include "gui/forms/qt_services.h"
+#include "gui/forms/qt_translations.h"
 #include "gui/text/cp1252_codec.h"
 
 namespace ve::app {
@@ -54,6 +55,7 @@ StudioWindow::StudioWindow(gui::QtRuntime& runtime, std::int32_t lcid,
                            const std::string& project_name)
     : host_(runtime, kWindowHandle), project_name_(project_name) {
   const bool english = lcid == 1033;
+  gui::UseQtTranslations(lcid);
   setObjectName("StudioWindow");
   setWindowTitle(QStringLiteral("Zentaro Studio - ") + Cp1252::ToQString(project_name));
   resize(1100, 720);

@@ -80,6 +80,7 @@ bool IsAddInKey(std::string_view key) {
 
 Connect::Connect(AddInServices services) {
   TakeServices(ctx_, std::move(services));
+  ctx_.runtime->SetApplicationTitle(kApplicationTitle);
   InitStudioPaths(ctx_);
   CreateSettingsStore(ctx_);
   ctx_.runtime->Help().SetHelpFile(ctx_.gsCommonDir + "/HelpFiles" + "/Variableneditor.chm");

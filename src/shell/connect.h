@@ -25,6 +25,8 @@ inline constexpr std::string_view kProjectsKey = "SOFTWARE\\Kalmera GmbH\\Zentar
 inline constexpr std::string_view kAddInKeyPrefix = "VAR";
 // The text id of the root node's text.
 inline constexpr int kRootNodeText = 100;
+// The title of the add-in's message boxes that give none of their own.
+inline constexpr const char* kApplicationTitle = "Variableneditor";
 
 // Style bits the editor window gets when it is placed into the host window: a pop-up window
 // with a border and a system menu (WS_POPUP | WS_BORDER | WS_SYSMENU).

@@ -100,6 +100,8 @@ TEST_P(PrintPdfTest, EveryPageShowsItsHeaderAndItsFootline) {
   document->Printer().PrintToPdf(pdf);
 
   Print(editor, [&](QPrintDialog* dialog) {
+    // Qt's print dialog speaks the add-in's language.
+    EXPECT_EQ(dialog->windowTitle(), English() ? QString("Print") : QString("Drucken"));
     Shot(dialog, "print-dialog");
     dialog->accept();
   });

@@ -46,6 +46,19 @@ TEST_F(ConnectTest, WithoutChannelsOnlyTheRootNodeIsAdded) {
                                 std::array<std::int32_t, 4>{-1, -1, -1, 0}}));
 }
 
+TEST_F(ConnectTest, MessageBoxesWithoutATitleShowTheAddInsTitle) {
+  host_.Create();
+  EXPECT_EQ(host_.Runtime().ApplicationTitle(), "Variableneditor");
+  host_.Runtime().AnswerMessageBox(platform::MsgResult::kYes);
+  host_.Runtime().AnswerMessageBox(platform::MsgResult::kOk);
+  host_.Runtime().MsgBox("Frage", platform::MsgButtons::kYesNo, platform::MsgIcon::kQuestion);
+  host_.Runtime().MsgBox("Eigene", platform::MsgButtons::kOk, platform::MsgIcon::kNone,
+                         std::string("Eigener Titel"));
+  ASSERT_EQ(host_.Runtime().MessageBoxes().size(), 2u);
+  EXPECT_EQ(host_.Runtime().MessageBoxes()[0].title, "Variableneditor");
+  EXPECT_EQ(host_.Runtime().MessageBoxes()[1].title, "Eigener Titel");
+}
+
 TEST_F(ConnectTest, TheEditorsTextControlsComeFromTheHostsFactory) {
   platform::TextControl* made = nullptr;
   platform::Clipboard* on = nullptr;
