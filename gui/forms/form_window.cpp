@@ -226,6 +226,9 @@ void FormWindow::PlaceChildrenByGeometry(Control* container, QWidget* parent) {
     widget->setParent(parent);
     view->SetPlacedByGeometry(true);
     view->Sync(Property::kOther);
+    // Shapes lie behind the other controls of their container: a text on a bar stays readable.
+    if (c->Kind() == ControlKind::kShape)
+      widget->lower();
     if (c->Kind() == ControlKind::kFrame || c->Kind() == ControlKind::kPictureBox) {
       PlaceChildrenByGeometry(c, widget);
     }

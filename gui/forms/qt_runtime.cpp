@@ -110,6 +110,15 @@ void QtRuntime::FormShown(platform::Form& form, platform::ShowMode mode, platfor
   window->FocusActiveControl();
 }
 
+void QtRuntime::FormBroughtToFront(platform::Form& form) {
+  FormWindow* window = WindowOf(form);
+  if (window == nullptr || !window->isVisible())
+    return;
+  window->raise();
+  if (window->isWindow())
+    window->activateWindow();
+}
+
 void QtRuntime::RunModal(platform::Form& form) {
   if (!form.IsLoaded() || !form.Visible())
     return;

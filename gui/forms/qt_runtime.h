@@ -37,6 +37,7 @@ class QtRuntime final : public platform::FormsRuntime, public QObject {
   void FormLoaded(platform::Form& form) override;
   void FormShown(platform::Form& form, platform::ShowMode mode, platform::Form* owner) override;
   void RunModal(platform::Form& form) override;
+  void FormBroughtToFront(platform::Form& form) override;
   void FormHidden(platform::Form& form) override;
   void FormUnloaded(platform::Form& form) override;
   void FormChanged(platform::Form& form) override;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "compile_fixture.h"
 #include "platform/com/database_compiler.h"
@@ -155,6 +156,15 @@ TEST_F(CompilierenTest, SecondRunStartsAFreshLogAndFreshCounts) {
   EXPECT_EQ(Log().rfind(kHeaderDe, 0), 0u);
   EXPECT_EQ(Window().Fehler, 0);
   EXPECT_TRUE(std::filesystem::exists(ProjectFile(".dbf")));
+}
+
+TEST_F(CompilierenTest, EveryRunBringsTheOpenWindowToTheFront) {
+  OpenDocument(kCleanDocument);
+  Compilieren(ctx);
+  EXPECT_TRUE(runtime.BroughtToFront().empty());
+  Compilieren(ctx);
+  Compilieren(ctx);
+  EXPECT_EQ(runtime.BroughtToFront(), (std::vector<std::string>{"FCompiler", "FCompiler"}));
 }
 
 TEST_F(CompilierenTest, RunCompilesTheSavedText) {

@@ -83,6 +83,13 @@ INSTANTIATE_TEST_SUITE_P(
                       d.SetLayout(layout);
                     },
                     "no control cmdNone"},
+        ProblemCase{"Docked",
+                    [](LayoutDialog& d) {
+                      LayoutItem layout = d.Layout();
+                      layout.children.push_back(Ctl("picStatus"));
+                      d.SetLayout(layout);
+                    },
+                    "control picStatus docks at an edge of the window"},
         ProblemCase{"Unplaced", [](LayoutDialog& d) { d.Add<CheckBox>("chkLost"); },
                     "control chkLost is not placed"},
         ProblemCase{"Twice",

@@ -82,7 +82,8 @@ void FCompiler::BuildControls() {
   SetTagPercent(bar, 0);
   bar.Move(0, 0, 0, strip.ScaleHeight());
 
-  SetLayout(platform::Column({platform::Fill("txtDokument"), platform::Ctl("picStatus")}));
+  // The strip docks at the bottom edge across the window's inner width; the log fills the rest.
+  SetLayout(platform::Fill("txtDokument"));
 }
 
 void FCompiler::Loaded() {

@@ -180,6 +180,8 @@ void Form::Show(ShowMode mode, Form* owner) {
   visible_ = true;
   if (!was_visible)
     runtime_.FormShown(*this, mode, owner);
+  else
+    runtime_.FormBroughtToFront(*this);
   if (!shown_since_load_) {
     shown_since_load_ = true;
     RaiseResize();

@@ -21,6 +21,7 @@ class ToolBar;
 // Contract for implementations:
 // - FormLoaded/FormUnloaded bracket a form's life on the screen; FormShown and FormHidden its
 //   visibility. A renderer creates the form's window when loaded, using the form's layout.
+// - FormBroughtToFront is called when a visible form is shown again (modeless).
 // - RunModal is called after FormShown for a modal form and returns only when the form is no
 //   longer visible or no longer loaded; other forms take no input meanwhile. Nested calls
 //   (a modal form showing another) must work.
@@ -52,6 +53,9 @@ class FormsRuntime {
   virtual void FormLoaded(Form& form) = 0;
   virtual void FormShown(Form& form, ShowMode mode, Form* owner) = 0;
   virtual void RunModal(Form& form) = 0;
+  // A form that is already visible is shown again: it comes to the front and becomes the
+  // active window.
+  virtual void FormBroughtToFront(Form& /*form*/) {}
   virtual void FormHidden(Form& form) = 0;
   virtual void FormUnloaded(Form& form) = 0;
   // A property of a loaded form or of one of its controls changed (Form::OnChanged is raised

@@ -205,6 +205,9 @@ std::vector<std::string> LayoutProblems(const Form& form) {
   for (const ControlRef& ref : refs) {
     if (form.Find(ref) == nullptr) {
       problems.push_back("no control " + ref.ToString());
+    } else if (const auto* box = dynamic_cast<const PictureBox*>(form.Find(ref));
+               box != nullptr && box->Align() != DockAlign::kNone) {
+      problems.push_back("control " + ref.ToString() + " docks at an edge of the window");
     } else if (std::find(seen.begin(), seen.end(), ref) != seen.end()) {
       problems.push_back("control " + ref.ToString() + " placed twice");
     } else {

@@ -101,6 +101,10 @@ void HeadlessRuntime::FormShown(Form& form, ShowMode mode, Form* owner) {
       {form.Name(), mode, owner != nullptr ? owner->Name() : std::string(), form.Caption()});
 }
 
+void HeadlessRuntime::FormBroughtToFront(Form& form) {
+  brought_to_front_.push_back(form.Name());
+}
+
 void HeadlessRuntime::RunModal(Form& form) {
   modal_stack_.push_back(&form);
   struct Pop {

@@ -80,6 +80,8 @@ class HeadlessRuntime final : public FormsRuntime {
   };
   const std::vector<MessageBoxRecord>& MessageBoxes() const { return message_boxes_; }
   const std::vector<ShownRecord>& ShownForms() const { return shown_; }
+  // Names of the visible forms that were shown again, in order.
+  const std::vector<std::string>& BroughtToFront() const { return brought_to_front_; }
   const std::vector<PopupRecord>& Popups() const { return popups_; }
   const std::vector<Form*>& ModalStack() const { return modal_stack_; }
   Form* TopModal() const { return modal_stack_.empty() ? nullptr : modal_stack_.back(); }
@@ -105,6 +107,7 @@ class HeadlessRuntime final : public FormsRuntime {
   void FormLoaded(Form& form) override;
   void FormShown(Form& form, ShowMode mode, Form* owner) override;
   void RunModal(Form& form) override;
+  void FormBroughtToFront(Form& form) override;
   void FormHidden(Form& form) override;
   void FormUnloaded(Form& form) override;
   MsgResult ShowMessageBox(const MessageBoxRequest& request) override;
@@ -129,6 +132,7 @@ class HeadlessRuntime final : public FormsRuntime {
   std::deque<std::string> popup_answers_;
   std::vector<MessageBoxRecord> message_boxes_;
   std::vector<ShownRecord> shown_;
+  std::vector<std::string> brought_to_front_;
   std::vector<PopupRecord> popups_;
   std::vector<Form*> modal_stack_;
   std::vector<Form*> loaded_;
