@@ -10,13 +10,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
-#include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <set>
 
 #include "gui/forms/qt_keys.h"
 #include "gui/forms/qt_runtime.h"
+#include "gui/forms/tool_band_view.h"
 #include "gui/text/cp1252_codec.h"
 
 namespace ve::gui {
@@ -420,7 +420,7 @@ void FormWindow::BuildToolBars() {
   if (detached_)
     return;
   auto* layout = static_cast<QVBoxLayout*>(bands_->layout());
-  for (QToolBar* old : bands_->findChildren<QToolBar*>(Qt::FindDirectChildrenOnly)) {
+  for (QWidget* old : bands_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     layout->removeWidget(old);
     old->hide();
     old->setObjectName(QString());
@@ -435,48 +435,7 @@ void FormWindow::BuildToolBars() {
       if (band.Type() != platform::BandType::kToolbar || !band.visible)
         continue;
       any = true;
-      auto* tool_bar = new QToolBar(ToQ(band.caption), bands_);
-      tool_bar->setObjectName(QString::fromStdString(band.Name()));
-      tool_bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-      for (platform::Tool& tool : band.Tools()) {
-        if (!tool.visible)
-          continue;
-        if (tool.IsSeparator()) {
-          tool_bar->addSeparator();
-          if (!tool.caption.empty())
-            tool_bar->addWidget(new QLabel(ToQ(tool.caption)));
-          continue;
-        }
-        if (tool.Kind() == platform::ToolKind::kCombo) {
-          auto* combo = new QComboBox;
-          combo->setEditable(true);
-          combo->setInsertPolicy(QComboBox::NoInsert);
-          combo->setMinimumWidth(160);
-          combo->setToolTip(ToQ(tool.description));
-          combo->setEnabled(tool.enabled);
-          for (int i = 0; i < tool.ListCount(); ++i)
-            combo->addItem(ToQ(tool.List(i)));
-          combo->setEditText(ToQ(tool.Text()));
-          QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, this,
-                           [bar, &band, &tool](const QString& text) {
-                             bar->UserEditCombo(band, tool, Cp1252::FromQString(text));
-                           });
-          QObject::connect(combo, &QComboBox::activated, this, [bar, &band, &tool](int index) {
-            bar->UserPickCombo(band, tool, index);
-          });
-          tool_bar->addWidget(combo);
-          continue;
-        }
-        QAction* action = tool_bar->addAction(ToQ(tool.caption));
-        action->setObjectName(QString::fromStdString(tool.Name()));
-        action->setToolTip(ToQ(tool.description.empty() ? tool.caption : tool.description));
-        action->setEnabled(tool.enabled);
-        action->setCheckable(tool.checked);
-        action->setChecked(tool.checked);
-        QObject::connect(action, &QAction::triggered, this,
-                         [bar, &band, &tool] { bar->UserClick(band, tool); });
-      }
-      layout->addWidget(tool_bar);
+      layout->addWidget(MakeToolBandWidget(*bar, band, bands_));
     }
   }
   bands_->setVisible(any);

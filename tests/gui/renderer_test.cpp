@@ -14,7 +14,6 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
-#include <QToolBar>
 #include <functional>
 
 #include "gui/forms/form_window.h"
@@ -219,7 +218,7 @@ TEST_F(RendererTest, ToolBarBandsForwardClicksAndTheComboTool) {
   bar.OnComboChange += [&](Tool& tool) { edited.push_back(tool.Text()); };
   ShowModeless();
 
-  auto* tool_bar = Find<QToolBar>(window_, "bndMain");
+  auto* tool_bar = Find<QWidget>(window_, "bndMain");
   ASSERT_NE(tool_bar, nullptr);
   auto* save_action = tool_bar->findChild<QAction*>("cmdSave");
   ASSERT_NE(save_action, nullptr);

@@ -6,7 +6,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QToolBar>
 
 #include "studio_fixture.h"
 
