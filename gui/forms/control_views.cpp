@@ -329,11 +329,29 @@ class FrameView final : public ControlView {
 
  protected:
   void SyncOwn(Property) override {
-    static_cast<QGroupBox*>(widget())->setTitle(MnemonicText(frame_.Caption()));
+    auto* box = static_cast<QGroupBox*>(widget());
+    const QString title = MnemonicText(frame_.Caption());
+    box->setTitle(title);
+    // A caption sits on the frame's top line, interrupting it, as dialog frames have it; a
+    // frame without one starts at its line.
+    const bool captioned = !title.isEmpty();
+    if (styled_ && captioned == captioned_)
+      return;
+    styled_ = true;
+    captioned_ = captioned;
+    box->setStyleSheet(
+        captioned
+            ? QStringLiteral("QGroupBox { border: 1px solid palette(mid); border-radius: 2px; "
+                             "margin-top: 0.7em; padding-top: 0.5em; }"
+                             "QGroupBox::title { subcontrol-origin: margin; "
+                             "subcontrol-position: top left; left: 7px; padding: 0 3px; }")
+            : QStringLiteral("QGroupBox { border: 1px solid palette(mid); border-radius: 2px; }"));
   }
 
  private:
   platform::Frame& frame_;
+  bool styled_ = false;
+  bool captioned_ = false;
 };
 
 // --- Lists ---

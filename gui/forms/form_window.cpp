@@ -235,43 +235,105 @@ void FormWindow::PlaceChildrenByGeometry(Control* container, QWidget* parent) {
   }
 }
 
-void FormWindow::AddFields(QBoxLayout* box, const std::vector<const LayoutItem*>& fields) {
-  auto* grid = new QGridLayout;
-  grid->setColumnStretch(1, 1);
-  int row = 0;
-  for (const LayoutItem* field : fields) {
-    if (QWidget* label = WidgetOf(field->label))
-      grid->addWidget(label, row, 0);
-    if (QWidget* control = WidgetOf(field->control)) {
-      if (field->chars > 0) {
-        control->setMinimumWidth(control->fontMetrics().averageCharWidth() * field->chars + 12);
-      }
-      const Qt::Alignment align = field->stretch > 0 ? Qt::Alignment() : Qt::AlignLeft;
-      grid->addWidget(control, row, 1, align);
+namespace {
+
+// The fields a child of a vertical container puts into the container's field columns: a field
+// itself, the field that begins a row, or the fields of a column that begins a row. Empty for
+// anything else.
+std::vector<const LayoutItem*> LeadingFields(const LayoutItem& child) {
+  if (child.kind == LayoutItem::Kind::kField)
+    return {&child};
+  if (child.kind != LayoutItem::Kind::kRow || child.children.empty())
+    return {};
+  const LayoutItem& first = child.children.front();
+  if (first.kind == LayoutItem::Kind::kField)
+    return {&first};
+  std::vector<const LayoutItem*> fields;
+  if (first.kind == LayoutItem::Kind::kColumn) {
+    for (const LayoutItem& field : first.children) {
+      if (field.kind != LayoutItem::Kind::kField)
+        return {};
+      fields.push_back(&field);
     }
-    ++row;
+  }
+  return fields;
+}
+
+}  // namespace
+
+void FormWindow::AddField(QGridLayout* grid, const LayoutItem& field, int row, int span) {
+  if (QWidget* label = WidgetOf(field.label))
+    grid->addWidget(label, row, 0);
+  if (QWidget* control = WidgetOf(field.control)) {
+    if (field.chars > 0)
+      control->setMinimumWidth(control->fontMetrics().averageCharWidth() * field.chars + 12);
+    if (field.lines > 0)
+      control->setMinimumHeight(control->fontMetrics().lineSpacing() * field.lines + 8);
+    const Qt::Alignment align = field.stretch > 0 ? Qt::Alignment() : Qt::AlignLeft;
+    grid->addWidget(control, row, 1, 1, span, align);
+  }
+}
+
+bool FormWindow::AddColumnGrid(QBoxLayout* box, const std::vector<LayoutItem>& children) {
+  // The labels of a column's fields stand in its first grid column and their boxes in the
+  // second, whatever stands between them; what a row puts beside its fields takes the columns
+  // after, and everything else spans the whole width.
+  int columns = 0;
+  for (const LayoutItem& child : children) {
+    if (!LeadingFields(child).empty())
+      columns = std::max(columns, 2 + static_cast<int>(child.children.size()) -
+                                      (child.kind == LayoutItem::Kind::kRow ? 1 : 0));
+  }
+  if (columns == 0)
+    return false;
+  auto* grid = new QGridLayout;
+  grid->setColumnStretch(columns - 1, 1);
+  int row = 0;
+  for (const LayoutItem& child : children) {
+    const std::vector<const LayoutItem*> fields = LeadingFields(child);
+    if (fields.empty()) {
+      if (child.kind == LayoutItem::Kind::kSpacer) {
+        grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), row, 0,
+                      1, columns);
+        grid->setRowStretch(row, std::max(child.stretch, 1));
+      } else {
+        auto* cell = new QVBoxLayout;
+        cell->setContentsMargins(0, 0, 0, 0);
+        AddLayoutItem(cell, child);
+        grid->addLayout(cell, row, 0, 1, columns);
+        const int stretch = child.kind == LayoutItem::Kind::kFill ? 1 : child.stretch;
+        if (stretch > 0)
+          grid->setRowStretch(row, stretch);
+      }
+      ++row;
+      continue;
+    }
+    const int beside =
+        child.kind == LayoutItem::Kind::kRow ? static_cast<int>(child.children.size()) - 1 : 0;
+    const int rows = static_cast<int>(fields.size());
+    for (int i = 0; i < rows; ++i)
+      AddField(grid, *fields[static_cast<size_t>(i)], row + i, beside > 0 ? 1 : columns - 1);
+    for (int j = 0; j < beside; ++j) {
+      auto* cell = new QHBoxLayout;
+      cell->setContentsMargins(0, 0, 0, 0);
+      AddLayoutItem(cell, child.children[static_cast<size_t>(j) + 1]);
+      if (j + 1 == beside)
+        cell->addStretch(1);
+      grid->addLayout(cell, row, 2 + j, rows, 1);
+    }
+    row += rows;
   }
   box->addLayout(grid);
+  return true;
 }
 
 void FormWindow::AddLayoutItem(QBoxLayout* box, const LayoutItem& item) {
   const auto add_children = [this](QBoxLayout* into, const std::vector<LayoutItem>& children,
                                    bool vertical) {
-    std::vector<const LayoutItem*> fields;
-    const auto flush = [&] {
-      if (!fields.empty())
-        AddFields(into, fields);
-      fields.clear();
-    };
-    for (const LayoutItem& child : children) {
-      if (vertical && child.kind == LayoutItem::Kind::kField) {
-        fields.push_back(&child);
-        continue;
-      }
-      flush();
+    if (vertical && AddColumnGrid(into, children))
+      return;
+    for (const LayoutItem& child : children)
       AddLayoutItem(into, child);
-    }
-    flush();
   };
 
   switch (item.kind) {
@@ -285,6 +347,9 @@ void FormWindow::AddLayoutItem(QBoxLayout* box, const LayoutItem& item) {
         widget->setMinimumWidth(metrics.averageCharWidth() * item.chars + 12);
       if (item.lines > 0)
         widget->setMinimumHeight(metrics.lineSpacing() * item.lines + 8);
+      // A shape in a layout (a separating line, say) keeps the height the form gives it.
+      if (const auto* shape = dynamic_cast<const platform::Shape*>(form_.Find(item.control)))
+        widget->setFixedHeight(std::max(shape->Height(), 1));
       if (item.kind == LayoutItem::Kind::kFill) {
         widget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         box->addWidget(widget, 1);
@@ -293,9 +358,13 @@ void FormWindow::AddLayoutItem(QBoxLayout* box, const LayoutItem& item) {
       }
       return;
     }
-    case LayoutItem::Kind::kField:
-      AddFields(box, {&item});
+    case LayoutItem::Kind::kField: {
+      auto* grid = new QGridLayout;
+      grid->setColumnStretch(1, 1);
+      AddField(grid, item, 0, 1);
+      box->addLayout(grid, item.stretch);
       return;
+    }
     case LayoutItem::Kind::kRow:
     case LayoutItem::Kind::kColumn:
     case LayoutItem::Kind::kPage: {

@@ -61,7 +61,10 @@ class FormWindow final : public QWidget {
   void AddMenuEntries(QMenu* menu, platform::Control* parent);
   void BuildToolBars();
   void AddLayoutItem(QBoxLayout* box, const platform::LayoutItem& item);
-  void AddFields(QBoxLayout* box, const std::vector<const platform::LayoutItem*>& fields);
+  void AddField(QGridLayout* grid, const platform::LayoutItem& field, int row, int span);
+  // The children of a vertical container in one grid, when any of them holds fields; false
+  // (nothing added) otherwise.
+  bool AddColumnGrid(QBoxLayout* box, const std::vector<platform::LayoutItem>& children);
   QWidget* WidgetOf(const platform::ControlRef& ref);
   void PlaceChildrenByGeometry(platform::Control* container, QWidget* parent);
   void OnChanged(platform::Control* control, platform::Property property);

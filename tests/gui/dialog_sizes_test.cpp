@@ -15,6 +15,7 @@
 #include "definitions/type_table.h"
 #include "gui/forms/form_window.h"
 #include "gui/forms/qt_runtime.h"
+#include "layout_checks.h"
 #include "platform/text/buffer_text_control.h"
 
 namespace ve::test {
@@ -32,7 +33,9 @@ QWidget* ShownTopLevel(const QString& name) {
 }
 
 // Every object dialog of the type table, opened for a new object on the Qt front end, comes up
-// at least as large as its contents ask for; each writes a screenshot into the build folder.
+// at least as large as its contents ask for, with the labels and boxes of each column of fields
+// starting at one x position and frame captions on their frames; each writes a screenshot into
+// the build folder.
 class DialogSizesTest : public ::testing::TestWithParam<int> {
  protected:
   void SetUp() override {
@@ -67,6 +70,16 @@ class DialogSizesTest : public ::testing::TestWithParam<int> {
         const QSize wanted = window->sizeHint().expandedTo(window->minimumSizeHint());
         EXPECT_GE(window->width(), wanted.width()) << name.toStdString();
         EXPECT_GE(window->height(), wanted.height()) << name.toStdString();
+        auto* form_window = dynamic_cast<gui::FormWindow*>(window);
+        if (form_window != nullptr) {
+          const int columns = ExpectColumnsAligned(*form_window);
+          if (FieldCount(form_window->form().Layout()) >= 2) {
+            EXPECT_GE(columns, 1) << name.toStdString();
+          }
+          ExpectCaptionsOnFrames(*form_window);
+        } else {
+          ADD_FAILURE() << name.toStdString() << " is no form window";
+        }
         QDir().mkpath(VE_SCREENSHOT_DIR);
         const QString file = QStringLiteral("%1/dialog-%2-%3.png")
                                  .arg(VE_SCREENSHOT_DIR, name, GetParam() == 1033 ? "en" : "de");

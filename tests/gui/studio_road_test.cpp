@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTabWidget>
 
+#include "layout_checks.h"
 #include "studio_fixture.h"
 
 namespace ve::test {
@@ -79,12 +82,43 @@ TEST_P(StudioRoadTest, OpenTheEditorInsertAFormulaThroughTheChooserSaveAndCompil
       const QSize wanted = dialog->sizeHint().expandedTo(dialog->minimumSizeHint());
       EXPECT_GE(dialog->width(), wanted.width()) << form;
       EXPECT_GE(dialog->height(), wanted.height()) << form;
+      // The fields of a column line up, frame captions sit on their frames.
+      auto* form_window = dynamic_cast<gui::FormWindow*>(dialog);
+      ASSERT_NE(form_window, nullptr) << form;
+      ExpectColumnsAligned(*form_window);
+      ExpectCaptionsOnFrames(*dialog);
+      if (std::string(form) == "FZentaroInfo") {
+        // The maker's notice has room for its line.
+        auto* notice = dialog->findChild<QLabel*>("lblZentaro(1)");
+        ASSERT_NE(notice, nullptr);
+        EXPECT_LT(notice->height(), 2 * notice->fontMetrics().lineSpacing());
+      }
       Shot(dialog, form);
       dialog->close();
     });
     TriggerAction(editor, entry);
     EXPECT_TRUE(QTest::qWaitFor([&] { return seen && ShownTopLevel(form) == nullptr; })) << form;
   }
+
+  // The channel dialog of a new OPC channel, both pages: the fields of each page line up.
+  bool channel_seen = false;
+  WhenFormShown("FDevice", [&](QWidget* dialog) {
+    channel_seen = true;
+    auto* form_window = dynamic_cast<gui::FormWindow*>(dialog);
+    ASSERT_NE(form_window, nullptr);
+    EXPECT_GE(ExpectColumnsAligned(*form_window), 1);
+    ExpectCaptionsOnFrames(*dialog);
+    Shot(dialog, "FDevice");
+    auto* pages = dialog->findChild<QTabWidget*>();
+    ASSERT_NE(pages, nullptr);
+    pages->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    EXPECT_GE(ExpectColumnsAligned(*form_window), 1);
+    Shot(dialog, "FDevice-opc");
+    ClickButton(dialog, "cmdCancel");
+  });
+  TriggerAction(editor, "mnuChaNewOPC");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return channel_seen && ShownTopLevel("FDevice") == nullptr; }));
 
   // F8 in the document: the chooser, the formula dialog, its message for the missing name,
   // then the name and OK.

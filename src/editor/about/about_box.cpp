@@ -97,13 +97,16 @@ FZentaroInfo::FZentaroInfo(shell::AddInContext& ctx, std::string library_path)
 
   using platform::Column;
   using platform::Ctl;
+  using platform::Field;
   using platform::Row;
-  SetLayout(Column({Row({Ctl(ac::kIcon),
+  // The versions stand beside their labels in one column; the notice has room for its line.
+  SetLayout(Column({Row({Column({Ctl(ac::kIcon).Chars(4).Lines(2), platform::Spacer()}),
                          Column({Ctl(LabelRef(3)), Ctl(LabelRef(0)),
-                                 Row({Ctl(LabelRef(4)), Ctl(ac::kFileVersion)}), Ctl(LabelRef(2)),
-                                 Row({Ctl(LabelRef(6)), Ctl(ac::kInstallation)})})
+                                 Field(LabelRef(4), ac::kFileVersion).Chars(24), Ctl(LabelRef(2)),
+                                 Field(LabelRef(6), ac::kInstallation).Chars(24)})
                              .Stretch(1)}),
-                    Ctl(ac::kLine), Ctl(LabelRef(1)), Row({platform::Spacer(), Ctl(ac::kOk)})}));
+                    Ctl(ac::kLine), Ctl(LabelRef(1)).Chars(76),
+                    Row({platform::Spacer(), Ctl(ac::kOk)})}));
 }
 
 void FZentaroInfo::Loaded() {
