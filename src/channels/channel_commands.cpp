@@ -7,6 +7,7 @@
 #include "channels/channel_name.h"
 #include "channels/channel_texts.h"
 #include "channels/device_dialog.h"
+#include "channels/stored_values.h"
 #include "platform/error.h"
 #include "platform/forms/forms_runtime.h"
 #include "platform/host/project_tree.h"
@@ -113,11 +114,33 @@ void AddDriverChannel(shell::Connect& connect) {
 void EditChannelProperties(shell::Connect& connect) {
   OnSelectedChannel(connect, [&connect](const SelectedNode& node, int n) {
     shell::AddInContext& ctx = connect.Context();
-    // The node stays as it is, whatever the dialog stored: the tree shows the new name after
-    // the next start.
     std::string name;
-    ShowChannelProperties(ctx, ctx.gsProjektName, static_cast<std::int16_t>(n),
-                          node.tag == kTagOfOpcChannel, name);
+    const std::int16_t m = ShowChannelProperties(
+        ctx, ctx.gsProjektName, static_cast<std::int16_t>(n), node.tag == kTagOfOpcChannel, name);
+    if (m <= 0) {
+      return;
+    }
+    // The node follows at once what the start-up would make of the stored channel.
+    shell::SettingsSession store(ctx.settings, ctx.gsProjektName);
+    const std::string identifier = ReadChannelIdentifier(store, m);
+    store.Close();
+    const std::string key = ChannelNodeKey(m);
+    const std::string text = ChannelNodeText(m, GetChannelName(identifier));
+    platform::ProjectTree* tree = connect.AddIn();
+    if (tree == nullptr || (key == node.key && text == node.text)) {
+      return;
+    }
+    // The tree renames no node: it is made anew below the root, under its new key and text.
+    const NodeFlags flags = kAddedChannelFlags;
+    if (key != node.key) {
+      tree->AddNode(kRootNodeKey, text, key, node.tag, kChannelImageKey, flags.flag1, flags.flag2,
+                    flags.flag3, flags.flag4);
+      tree->RemoveNode(node.key);
+    } else {
+      tree->RemoveNode(node.key);
+      tree->AddNode(kRootNodeKey, text, key, node.tag, kChannelImageKey, flags.flag1, flags.flag2,
+                    flags.flag3, flags.flag4);
+    }
   });
 }
 

@@ -23,7 +23,8 @@ inline constexpr std::string_view kDirectRead = "DirectRead";
 inline constexpr std::string_view kStartTimeOut = "StartTimeOut";
 }  // namespace channel_keys
 
-// Read defaults of the numeric keys (read as 16-bit numbers).
+// Read defaults of the numeric keys. The flags read as 16-bit numbers; ScanTime and
+// StartTimeOut show the whole number stored, whatever its size.
 inline constexpr std::int16_t kDefaultAsyncRead = 1;
 inline constexpr std::int16_t kDefaultScanTime = 0;
 inline constexpr std::int16_t kDefaultStaticItems = 0;

@@ -7,6 +7,7 @@
 #include "channels/channel_settings.h"
 #include "channels/channel_texts.h"
 #include "channels/device_browser.h"
+#include "channels/stored_values.h"
 #include "definitions/input_helpers.h"
 #include "platform/error.h"
 #include "shell/addin_context.h"
@@ -186,6 +187,9 @@ std::int16_t FDevice::ShowConfig(std::string_view ProjectName, std::int16_t Univ
   universal_ = Universal;
   opc_ = OPC;
   stored_identifier_.clear();
+  shown_computer_.clear();
+  shown_name_.clear();
+  shown_version_.clear();
   Load();
   const UnloadAtEnd unload(*this);
   shell::SettingsSession store(ctx_.settings, ProjectName);
@@ -220,13 +224,11 @@ void FDevice::Fill(const shell::SettingsSession& store) {
   }
 
   const std::string section = ChannelSectionName(universal_);
-  std::string identifier = store.Read(section, keys::kProgID, Variant("")).ToText();
+  const std::string identifier = ReadChannelIdentifier(store, universal_);
   stored_identifier_ = identifier;
-  bool active = true;
-  if (identifier.empty()) {
-    identifier = store.Read(section, keys::kProgIDInactive, Variant("")).ToText();
-    active = identifier.empty();
-  }
+  // Switched off when only ProgID_Inactive holds it.
+  const bool active =
+      identifier.empty() || !store.Read(section, keys::kProgID, Variant("")).ToText().empty();
   Get<CheckBox>(dc::kEnabled).SetValue(CheckValue(active));
   Get<TextBox>(dc::kDescription)
       .SetText(store.Read(section, keys::kDescription, Variant("")).ToText());
@@ -249,13 +251,13 @@ void FDevice::Fill(const shell::SettingsSession& store) {
         .SetValue(CheckValue(number(keys::kAsyncRead, kDefaultAsyncRead) != 0));
     UpdateScanTime();
     Get<TextBox>(dc::kScanTime)
-        .SetText(store.Read(section, keys::kScanTime, Variant(kDefaultScanTime)).ToText());
+        .SetText(ReadWholeNumberText(store, section, keys::kScanTime, kDefaultScanTime));
     Get<CheckBox>(dc::kUnregisterUnused)
         .SetValue(CheckValue(number(keys::kStaticItems, kDefaultStaticItems) == 0));
     Get<CheckBox>(dc::kReadFromHardware)
         .SetValue(CheckValue(number(keys::kDirectRead, kDefaultDirectRead) != 0));
     Get<TextBox>(dc::kStartTimeOut)
-        .SetText(store.Read(section, keys::kStartTimeOut, Variant(kDefaultStartTimeOut)).ToText());
+        .SetText(ReadWholeNumberText(store, section, keys::kStartTimeOut, kDefaultStartTimeOut));
   } else {
     SetCaption(shell::GetText(ctx_.gLCID, texts::kCaptionDriverChannel));
     Get<TabbedPages>(dc::kTabs).SetTabEnabled(kOpcPage, false);
@@ -267,23 +269,68 @@ void FDevice::Fill(const shell::SettingsSession& store) {
     }
   }
   Get<TextBox>(dc::kComment).SetText(store.Read(section, keys::kComment, Variant("")).ToText());
+  shown_computer_ = Get<TextBox>(dc::kComputer).Text();
+  shown_name_ = name.Text();
+  shown_version_ = Get<TextBox>(dc::kVersion).Text();
 }
 
 void FDevice::Save(const shell::SettingsSession& store) {
-  namespace keys = channel_keys;
   const auto& slot = Get<ComboBox>(dc::kSlot);
   const auto n = static_cast<std::int16_t>(slot.ItemData(slot.ListIndex()));
   const std::string section = ChannelSectionName(n);
+  const bool moving = universal_ >= kFirstChannel && n != universal_;
+  const std::string former = moving ? ChannelSectionName(universal_) : std::string();
   if (n != universal_) {
     store.DeleteSection(section);
   }
-  const std::string& name = Get<TextBox>(dc::kName).Text();
-  const std::string identifier = opc_ ? BuildOpcIdentifier(Get<TextBox>(dc::kComputer).Text(), name,
-                                                           Get<TextBox>(dc::kVersion).Text())
-                                      : name;
-  if (identifier != stored_identifier_) {
+  const std::string identifier = IdentifierOfBoxes();
+  const bool changed = identifier != stored_identifier_;
+  if (changed) {
     store.DeleteSection(section);
   }
+  try {
+    // A moved channel takes its whole section along, then is edited there as in its own slot:
+    // with another identifier it starts afresh.
+    if (moving && !changed) {
+      for (const std::string& key : store.SectionKeys(former)) {
+        store.Write(section, key, store.Read(former, key, Variant()));
+      }
+    }
+    WriteSection(store, section, identifier);
+    if (moving) {
+      store.DeleteSection(former);
+    }
+  } catch (...) {
+    // The channel stays where it was, not in two slots.
+    if (moving) {
+      try {
+        store.DeleteSection(section);
+      } catch (...) {
+      }
+    }
+    throw;
+  }
+  universal_ = n;
+}
+
+std::string FDevice::IdentifierOfBoxes() const {
+  const std::string& name = Get<TextBox>(dc::kName).Text();
+  if (!opc_) {
+    return name;
+  }
+  const std::string& computer = Get<TextBox>(dc::kComputer).Text();
+  const std::string& version = Get<TextBox>(dc::kVersion).Text();
+  // Boxes as they were show the stored identifier, also one the parts do not rebuild (such as
+  // ">Vendor.Server"), and it goes back as it was read.
+  if (computer == shown_computer_ && name == shown_name_ && version == shown_version_) {
+    return stored_identifier_;
+  }
+  return BuildOpcIdentifier(computer, name, version);
+}
+
+void FDevice::WriteSection(const shell::SettingsSession& store, const std::string& section,
+                           const std::string& identifier) {
+  namespace keys = channel_keys;
   const auto ticked = [this](const char* box) {
     return Get<CheckBox>(box).Value() == CheckBox::kChecked;
   };
@@ -304,7 +351,6 @@ void FDevice::Save(const shell::SettingsSession& store) {
     store.Write(section, keys::kProgID, Variant(""));
     store.Write(section, keys::kProgIDInactive, Variant(identifier));
   }
-  universal_ = n;
 }
 
 void FDevice::UpdateOk() {

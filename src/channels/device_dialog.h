@@ -52,12 +52,20 @@ class FDevice final : public platform::Form {
   // OPC (true: OPC server, false: ZT32 driver), with the settings store opened for
   // ProjectName. OK writes the section of the chosen slot and gives back that slot and, in
   // ProgID, the text of the name box; Cancel writes nothing and gives back 0.
+  //
+  // The section keeps every key, also those of other tools, unless the identifier changed;
+  // an unchanged identifier is written back exactly as it was read. An existing channel given
+  // another slot moves there with all its keys, and its former section is deleted; when a write
+  // fails, the former section stays as it was and the error is raised.
   std::int16_t ShowConfig(std::string_view ProjectName, std::int16_t Universal, bool OPC,
                           std::string& ProgID);
 
  private:
   void Fill(const shell::SettingsSession& store);
   void Save(const shell::SettingsSession& store);
+  std::string IdentifierOfBoxes() const;
+  void WriteSection(const shell::SettingsSession& store, const std::string& section,
+                    const std::string& identifier);
   void UpdateOk();
   void UpdateScanTime();
   void Browse();
@@ -70,7 +78,12 @@ class FDevice final : public platform::Form {
   bool ok_ = false;
   std::int16_t universal_ = 0;
   bool opc_ = false;
+  // The identifier as read (ProgID, else ProgID_Inactive) and the computer, name and version
+  // boxes as they showed it.
   std::string stored_identifier_;
+  std::string shown_computer_;
+  std::string shown_name_;
+  std::string shown_version_;
 };
 
 // ShowConfig on a new instance of the dialog, released afterwards.

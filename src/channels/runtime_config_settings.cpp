@@ -1,5 +1,6 @@
 #include "channels/runtime_config_settings.h"
 
+#include "channels/stored_values.h"
 #include "platform/host/variant.h"
 #include "shell/settings_session.h"
 
@@ -10,8 +11,8 @@ namespace {
 using platform::Variant;
 
 std::string ReadNumberText(const shell::SettingsSession& store, std::string_view key,
-                           std::int16_t default_value) {
-  return store.Read(kRuntimeSection, key, Variant(default_value)).ToText();
+                           std::int32_t default_value) {
+  return ReadWholeNumberText(store, kRuntimeSection, key, default_value);
 }
 
 }  // namespace

@@ -35,9 +35,10 @@ struct RuntimeSettings {
   bool operator==(const RuntimeSettings&) const = default;
 };
 
-// The section as stored, each missing or unreadable key at its default. The timing values read
-// as numbers and are shown in decimal; a ReadPictureDrivers other than 0 counts as set; the
-// runtime manager bits are read from the whole 32-bit value.
+// The section as stored, each missing or unreadable key at its default. The timing values are
+// the whole numbers stored, as text or as numbers, of any size, shown in decimal; a
+// ReadPictureDrivers other than 0 counts as set; the runtime manager bits are read from the
+// whole 32-bit value.
 RuntimeSettings ReadRuntimeSettings(const shell::SettingsSession& store);
 
 // Writes cycle, idle, MaxWriteEntries and WaitForDeviceEvent as texts, ReadPictureDrivers as a

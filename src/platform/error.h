@@ -19,6 +19,7 @@ inline constexpr std::int32_t kFileAlreadyExists = 58;
 inline constexpr std::int32_t kPermissionDenied = 70;
 inline constexpr std::int32_t kPathFileAccess = 75;
 inline constexpr std::int32_t kPathNotFound = 76;
+inline constexpr std::int32_t kObjectDoesntSupport = 438;
 inline constexpr std::int32_t kInvalidPicture = 481;
 inline constexpr std::int32_t kElementNotFound = 35601;
 inline constexpr std::int32_t kKeyNotUnique = 35602;
@@ -46,6 +47,8 @@ inline std::string StandardErrorDescription(std::int32_t number) {
       return "Path/File access error";
     case errors::kPathNotFound:
       return "Path not found";
+    case errors::kObjectDoesntSupport:
+      return "Object doesn't support this property or method";
     case errors::kInvalidPicture:
       return "Invalid picture";
     case errors::kElementNotFound:

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "channels/channel_name.h"
+#include "channels/stored_values.h"
 #include "platform/clipboard.h"
 #include "platform/error.h"
 #include "platform/forms/form.h"
@@ -182,10 +183,7 @@ void Connect::AddChannelNodes() {
   SettingsSession store(ctx_.goSettingsStore.get(), ctx_.gsProjektName);
   for (int n = channels::kFirstChannel; n <= channels::kLastChannel; ++n) {
     const std::string section = channels::ChannelSectionName(n);
-    std::string identifier = store.Read(section, "ProgID", Variant("")).ToText();
-    if (identifier.empty()) {
-      identifier = store.Read(section, "ProgID_Inactive", Variant("")).ToText();
-    }
+    const std::string identifier = channels::ReadChannelIdentifier(store, n);
     if (identifier.empty()) {
       continue;
     }

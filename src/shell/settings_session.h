@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/host/settings_store.h"
 
@@ -29,6 +31,9 @@ class SettingsSession {
     store_.Write(handle_, section, key, value);
   }
   void DeleteSection(std::string_view section) const { store_.DeleteSection(handle_, section); }
+  std::vector<std::string> SectionKeys(std::string_view section) const {
+    return store_.SectionKeys(handle_, section);
+  }
 
   void Close();
 

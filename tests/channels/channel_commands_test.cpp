@@ -114,7 +114,7 @@ TEST_F(ChannelCommandsTest, NodeLeftForAnEmptiedSectionIsReportedWhenItsSlotIsAd
   store.DeleteSection(handle, "Device2");
   store.Close(handle);
   Runtime().OnModal("FDevice", [](FormDriver& d) {
-    d.PickText(dc::kSlot, "Universal  2").Type(dc::kName, "S7").Click(dc::kOk);
+    d.PickText(dc::kSlot, "Universal  2").Type(dc::kName, "TRIVAN").Click(dc::kOk);
   });
   Runtime().AnswerMessageBox(MsgResult::kOk);
   Choose("VAREditor", "btnAddDriver");
@@ -125,20 +125,54 @@ TEST_F(ChannelCommandsTest, NodeLeftForAnEmptiedSectionIsReportedWhenItsSlotIsAd
   EXPECT_EQ(host.AddInSettingsStore()->OpenHandleCount(), 0u);
 }
 
-TEST_F(ChannelCommandsTest, EditPropertiesOpensTheChannelsSlotAndKeepsTheNode) {
+TEST_F(ChannelCommandsTest, EditPropertiesOpensTheChannelsSlotAndRenamesTheNodeAtOnce) {
   host.ConfigureChannel("Demo", 4, "SIMU", false);
   host.Start("Demo");
-  const platform::TreeNode before = *Node("VARChannel4");
   Runtime().OnModal("FDevice", [](FormDriver& d) {
     EXPECT_EQ(d.form().Caption(), "Kanaleigenschaften (ZT32-Treiber)");
     EXPECT_EQ(d.Get<platform::ComboBox>(dc::kSlot).Text(), "Universal  4");
     EXPECT_EQ(d.Get<platform::TextBox>(dc::kName).Text(), "SIMU");
-    d.Select(dc::kName, 0, 4).Type("S7").Click(dc::kOk);
+    d.Select(dc::kName, 0, 4).Type("TRIVAN.2").Click(dc::kOk);
   });
   Choose("VARChannel4", "btnChaProperties");
-  EXPECT_EQ(*Node("VARChannel4"), before);
+  // The name as the start-up makes it of the stored identifier.
+  EXPECT_EQ(*Node("VARChannel4"),
+            (platform::TreeNode{
+                "VAREditor", "U4: TRIVAN", "VARChannel4", "0", "VARChannel", {0, 0, 0, 0}}));
+  EXPECT_EQ(Children(), 1);
   const Entries section = Section(4);
-  EXPECT_NE(std::find(section.begin(), section.end(), Entry("ProgID", "S7")), section.end());
+  EXPECT_NE(std::find(section.begin(), section.end(), Entry("ProgID", "TRIVAN.2")), section.end());
+}
+
+TEST_F(ChannelCommandsTest, EditPropertiesWithoutChangesLeavesTheNodeAsItWas) {
+  host.ConfigureChannel("Demo", 4, "SIMU", false);
+  host.Start("Demo");
+  const platform::TreeNode before = *Node("VARChannel4");
+  Runtime().OnModal("FDevice", [](FormDriver& d) { d.Click(dc::kOk); });
+  Choose("VARChannel4", "btnChaProperties");
+  EXPECT_EQ(*Node("VARChannel4"), before);
+}
+
+TEST_F(ChannelCommandsTest, EditPropertiesMovesTheNodeToTheChosenSlot) {
+  host.ConfigureChannel("Demo", 2, "<PC7>Vendor.Server.3", true);
+  host.ConfigureChannel("Demo", 3, "SIMU", false);
+  host.Start("Demo");
+  Runtime().OnModal("FDevice", [](FormDriver& d) {
+    EXPECT_EQ(
+        Items(d.Get<platform::ComboBox>(dc::kSlot)),
+        (std::vector<std::string>{"Universal  1", "Universal  2", "Universal  4", "Universal  5"}));
+    d.PickText(dc::kSlot, "Universal  5").Click(dc::kOk);
+  });
+  Choose("VARChannel2", "btnChaProperties");
+  EXPECT_EQ(Node("VARChannel2"), nullptr);
+  ASSERT_NE(Node("VARChannel5"), nullptr);
+  EXPECT_EQ(*Node("VARChannel5"),
+            (platform::TreeNode{
+                "VAREditor", "U5: Vendor.Server", "VARChannel5", "1", "VARChannel", {0, 0, 0, 0}}));
+  EXPECT_NE(Node("VARChannel3"), nullptr);
+  EXPECT_EQ(Children(), 2);
+  EXPECT_TRUE(Section(2).empty());
+  EXPECT_EQ(Section(5).front(), Entry("ProgID", "<PC7>Vendor.Server.3"));
 }
 
 TEST_F(ChannelCommandsTest, EditPropertiesOfAnOpcNodeOpensTheOpcDialog) {

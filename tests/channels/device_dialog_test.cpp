@@ -217,9 +217,9 @@ INSTANTIATE_TEST_SUITE_P(
                       OpenCase{"ComputerOnly", "<PC7>", "PC7", "", ""}),
     [](const auto& test_info) { return std::string(test_info.param.name); });
 
-TEST_F(ChannelTest, SwitchedOffChannelOpensUntickedAndIsWrittenAnew) {
+TEST_F(ChannelTest, SwitchedOffChannelOpensUntickedAndKeepsItsSection) {
   host.ConfigureChannel("Demo", 3, "SIMU", false, /*inactive=*/true);
-  Write(3, "Extra", Variant("stale"));
+  Write(3, "Extra", Variant("kept"));
   std::string prog_id;
   ShowConfig(3, false, prog_id, [](FormDriver& d) {
     EXPECT_FALSE(Ticked(d, dc::kEnabled));
@@ -227,18 +227,36 @@ TEST_F(ChannelTest, SwitchedOffChannelOpensUntickedAndIsWrittenAnew) {
     d.Click(dc::kOk);
   });
   EXPECT_EQ(Section(3),
-            (Entries{Entry("OPCServer", Variant(false)), Entry("Description", ""),
-                     Entry("Comment", ""), Entry("ProgID", ""), Entry("ProgID_Inactive", "SIMU")}));
+            (Entries{Entry("ProgID_Inactive", "SIMU"), Entry("OPCServer", Variant(false)),
+                     Entry("Extra", "kept"), Entry("Description", ""), Entry("Comment", ""),
+                     Entry("ProgID", "")}));
 }
 
 TEST_F(ChannelTest, TickingASwitchedOffChannelMakesItActive) {
   host.ConfigureChannel("Demo", 3, "SIMU", false, /*inactive=*/true);
+  Write(3, "Extra", Variant("kept"));
   std::string prog_id;
   ShowConfig(3, false, prog_id, [](FormDriver& d) { d.Tick(dc::kEnabled).Click(dc::kOk); });
-  const Entries section = Section(3);
-  ASSERT_EQ(section.size(), 5u);
-  EXPECT_EQ(section[3], Entry("ProgID", "SIMU"));
-  EXPECT_EQ(section[4], Entry("ProgID_Inactive", ""));
+  EXPECT_EQ(Section(3), (Entries{Entry("ProgID_Inactive", ""), Entry("OPCServer", Variant(false)),
+                                 Entry("Extra", "kept"), Entry("Description", ""),
+                                 Entry("Comment", ""), Entry("ProgID", "SIMU")}));
+}
+
+TEST_F(ChannelTest, IdentifierBeginningWithGreaterSignGoesBackAsItWasRead) {
+  host.ConfigureChannel("Demo", 2, ">Vendor.Server", true);
+  Write(2, "Extra", Variant("kept"));
+  std::string prog_id;
+  ShowConfig(2, true, prog_id, [](FormDriver& d) { d.Click(dc::kOk); });
+  const Entries section = Section(2);
+  ASSERT_FALSE(section.empty());
+  EXPECT_EQ(section.front(), Entry("ProgID", ">Vendor.Server"));
+  EXPECT_NE(std::find(section.begin(), section.end(), Entry("Extra", "kept")), section.end());
+  // Once a box is changed, the identifier is made of the boxes.
+  ShowConfig(2, true, prog_id, [](FormDriver& d) { d.Type(dc::kVersion, "2").Click(dc::kOk); });
+  const Entries changed = Section(2);
+  EXPECT_NE(std::find(changed.begin(), changed.end(), Entry("ProgID", "Vendor.Server.2")),
+            changed.end());
+  EXPECT_EQ(std::find(changed.begin(), changed.end(), Entry("Extra", "kept")), changed.end());
 }
 
 TEST_F(ChannelTest, UntickingAnActiveChannelSwitchesItOffWithoutDeleting) {
@@ -363,19 +381,65 @@ TEST_F(ChannelTest, CancelEscAndTheCloseBoxWriteNothing) {
   EXPECT_EQ(StoreBytes(), before);
 }
 
-TEST_F(ChannelTest, ChoosingAnotherSlotWritesThereAndKeepsTheFormerSection) {
+TEST_F(ChannelTest, ChoosingAnotherSlotMovesTheWholeSectionThere) {
   host.ConfigureChannel("Demo", 2, "Vendor.Server", true);
+  Write(2, "Extra", Variant("moved"));
   Write(5, "Extra", Variant("stale"));
   std::string prog_id;
   const std::int16_t n = ShowConfig(2, true, prog_id, [](FormDriver& d) {
-    d.PickText(dc::kSlot, "Universal  5").Click(dc::kOk);
+    d.Type(dc::kComment, "neu").PickText(dc::kSlot, "Universal  5").Click(dc::kOk);
   });
   EXPECT_EQ(n, 5);
-  EXPECT_EQ(Section(2).front(), Entry("ProgID", "Vendor.Server"));
-  const Entries moved = Section(5);
-  EXPECT_EQ(std::find(moved.begin(), moved.end(), Entry("Extra", "stale")), moved.end());
-  EXPECT_NE(std::find(moved.begin(), moved.end(), Entry("ProgID", "Vendor.Server")), moved.end());
+  EXPECT_EQ(prog_id, "Vendor.Server");
+  EXPECT_TRUE(Section(2).empty());
+  EXPECT_EQ(Section(5), (Entries{Entry("ProgID", "Vendor.Server"),
+                                 Entry("OPCServer", Variant(true)), Entry("Extra", "moved"),
+                                 Entry("Description", ""), Entry("AsyncRead", Int16(1)),
+                                 Entry("ScanTime", "0"), Entry("StaticItems", Int16(0)),
+                                 Entry("DirectRead", Int16(0)), Entry("StartTimeOut", "1000"),
+                                 Entry("Comment", "neu"), Entry("ProgID_Inactive", "")}));
 }
+
+// Whole numbers show as stored, of any size; what is no number shows the default.
+struct NumberCase {
+  const char* name;
+  Variant stored;
+  const char* shown;
+};
+
+class StoredTimes : public ChannelTest, public ::testing::WithParamInterface<NumberCase> {};
+
+TEST_P(StoredTimes, ShowTheStoredNumberAndGoBackAsShown) {
+  host.ConfigureChannel("Demo", 1, "Vendor.Server", true);
+  Write(1, "ScanTime", GetParam().stored);
+  Write(1, "StartTimeOut", GetParam().stored);
+  std::string prog_id;
+  std::vector<std::string> shown;
+  ShowConfig(1, true, prog_id, [&shown](FormDriver& d) {
+    shown = {TextOf(d, dc::kScanTime), TextOf(d, dc::kStartTimeOut)};
+    d.Click(dc::kOk);
+  });
+  const std::string scan_time = GetParam().shown != nullptr ? GetParam().shown : "0";
+  const std::string start_time_out = GetParam().shown != nullptr ? GetParam().shown : "1000";
+  EXPECT_EQ(shown, (std::vector<std::string>{scan_time, start_time_out}));
+  const Entries section = Section(1);
+  EXPECT_NE(std::find(section.begin(), section.end(), Entry("ScanTime", Variant(scan_time))),
+            section.end());
+  EXPECT_NE(
+      std::find(section.begin(), section.end(), Entry("StartTimeOut", Variant(start_time_out))),
+      section.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, StoredTimes,
+    ::testing::Values(NumberCase{"SixteenBits", Variant("32767"), "32767"},
+                      NumberCase{"AboveSixteenBits", Variant("60000"), "60000"},
+                      NumberCase{"AboveThirtyTwoBits", Variant("99999999999"), "99999999999"},
+                      NumberCase{"AsNumber", Variant(std::int32_t{100000}), "100000"},
+                      NumberCase{"LeadingZeros", Variant("040000"), "40000"},
+                      NumberCase{"Letters", Variant("x"), nullptr},
+                      NumberCase{"Empty", Variant(""), nullptr}),
+    [](const auto& test_info) { return std::string(test_info.param.name); });
 
 TEST_F(ChannelTest, HelpButtonOpensTheHelp) {
   std::string prog_id;
@@ -436,7 +500,7 @@ TEST_F(ChannelTest, BrowsingAnOpcServerFillsNameVersionComputerAndDescription) {
 }
 
 TEST_F(ChannelTest, BrowsingADriverTakesItsTitleWhenItHasNoDescription) {
-  catalogue->drivers = {{"SIMU", "Simulation", ""}, {"S7", "Siemens", "S7 ueber TCP"}};
+  catalogue->drivers = {{"SIMU", "Simulation", ""}, {"TRIVAN", "Trivano", "Trivan ueber TCP"}};
   std::string prog_id;
   ShowConfig(0, false, prog_id, [this](FormDriver& d) {
     Runtime().OnModal(components::kDriverBrowseForm, [](FormDriver& b) {
@@ -450,8 +514,8 @@ TEST_F(ChannelTest, BrowsingADriverTakesItsTitleWhenItHasNoDescription) {
       b.Pick(components::kBrowseList, 1).DblClick(components::kBrowseList);
     });
     d.Click(dc::kBrowse);
-    EXPECT_EQ(TextOf(d, dc::kName), "S7");
-    EXPECT_EQ(TextOf(d, dc::kDescription), "S7 ueber TCP");
+    EXPECT_EQ(TextOf(d, dc::kName), "TRIVAN");
+    EXPECT_EQ(TextOf(d, dc::kDescription), "Trivan ueber TCP");
     d.Esc();
   });
 }

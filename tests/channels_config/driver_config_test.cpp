@@ -84,8 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
                                     "\"C:\\Drv\\Simu\\SIMU32k.exe\" \"Anlage1\" Device2"},
                     CommandLineCase{"NameWithFolder", "C:\\Windows\\SIMU32.DLL", "/opt/drv", "P", 5,
                                     "\"/opt/drv\\SIMU32k.exe\" \"P\" Device5"},
-                    CommandLineCase{"OnlyTheLastExtensionGoes", "s7.net.dll", "/d", "P", 1,
-                                    "\"/d\\s7.netk.exe\" \"P\" Device1"},
+                    CommandLineCase{"OnlyTheLastExtensionGoes", "tx9.net.dll", "/d", "P", 1,
+                                    "\"/d\\tx9.netk.exe\" \"P\" Device1"},
                     CommandLineCase{"NoSubkey", nullptr, nullptr, "Anlage1", 3,
                                     "\"\\k.exe\" \"Anlage1\" Device3"}),
     [](const auto& test_info) { return std::string(test_info.param.name); });

@@ -174,20 +174,39 @@ struct StoredTimingCase {
 class StoredCycle : public RuntimeConfigTest,
                     public testing::WithParamInterface<StoredTimingCase> {};
 
-TEST_P(StoredCycle, IsShownAsTheStoreReadsItWithANumericDefault) {
+TEST_P(StoredCycle, IsShownAsTheWholeNumberStoredOrTheDefault) {
   Write("config", "cycle", GetParam().stored);
   Run([](FormDriver& d) { d.Esc(); });
   EXPECT_EQ(opened_->texts[0], GetParam().shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, StoredCycle,
-                         testing::Values(StoredTimingCase{"Text", Variant("250"), "250"},
-                                         StoredTimingCase{"Number", Variant(std::int16_t{40}),
-                                                          "40"},
-                                         StoredTimingCase{"Empty", Variant(""), "100"},
-                                         StoredTimingCase{"Letters", Variant("abc"), "100"},
-                                         StoredTimingCase{"TooLarge", Variant("70000"), "100"}),
-                         [](const auto& test_info) { return std::string(test_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Values, StoredCycle,
+    testing::Values(StoredTimingCase{"Text", Variant("250"), "250"},
+                    StoredTimingCase{"Number", Variant(std::int16_t{40}), "40"},
+                    StoredTimingCase{"Empty", Variant(""), "100"},
+                    StoredTimingCase{"Letters", Variant("abc"), "100"},
+                    StoredTimingCase{"AboveSixteenBits", Variant("70000"), "70000"},
+                    StoredTimingCase{"AboveThirtyTwoBits", Variant("5000000000"), "5000000000"},
+                    StoredTimingCase{"ThirtyTwoBitNumber", Variant(std::int32_t{100000}), "100000"},
+                    StoredTimingCase{"Negative", Variant("-40000"), "-40000"},
+                    StoredTimingCase{"BlanksAndZeros", Variant(" 0070000 "), "70000"},
+                    StoredTimingCase{"HalfRoundsToEven", Variant("70000.5"), "70000"},
+                    StoredTimingCase{"Fraction", Variant(2.75), "3"}),
+    [](const auto& test_info) { return std::string(test_info.param.name); });
+
+TEST_F(RuntimeConfigTest, LargeNumbersGoBackUnchanged) {
+  Write("config", "cycle", Variant("70000"));
+  Write("config", "idle", Variant(std::int32_t{100000}));
+  Write("config", "MaxWriteEntries", Variant("100000"));
+  Write("config", "WaitForDeviceEvent", Variant("40000"));
+  Run([](FormDriver& d) { d.Click("cmdOk"); });
+  EXPECT_EQ(opened_->texts, (std::vector<std::string>{"70000", "100000", "100000", "40000"}));
+  EXPECT_EQ(Read("config", "cycle"), Variant("70000"));
+  EXPECT_EQ(Read("config", "idle"), Variant("100000"));
+  EXPECT_EQ(Read("config", "MaxWriteEntries"), Variant("100000"));
+  EXPECT_EQ(Read("config", "WaitForDeviceEvent"), Variant("40000"));
+}
 
 struct PictureDriversCase {
   const char* name;

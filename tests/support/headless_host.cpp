@@ -21,6 +21,9 @@ using platform::Variant;
 
 namespace {
 
+// The studio window's handle as the tree reports it.
+constexpr std::int32_t kStudioWindowHandle = 4711;
+
 fs::path MakeRoot() {
   std::string pattern = (fs::path(testing::TempDir()) / "ve-studio-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) {
@@ -40,7 +43,8 @@ HeadlessHost::HeadlessHost()
       runtime_(std::make_unique<platform::HeadlessRuntime>()),
       registry_(root_ / "registry"),
       settings_(root_ / "settings"),
-      tree_(std::make_unique<platform::MemoryProjectTree>(runtime_->Clipboard(), 4711)),
+      tree_(std::make_unique<platform::MemoryProjectTree>(runtime_->Clipboard(),
+                                                          kStudioWindowHandle)),
       documents_folder_(Text(root_ / "documents")) {
   notifications_ = components::RegisterCompileComponents(components_);
   components::RegisterHostUtilityComponents(components_);
@@ -146,6 +150,12 @@ void HeadlessHost::Release() {
   }
   addin_.reset();
   addin_store_ = nullptr;
+}
+
+void HeadlessHost::Restart(const std::string& project) {
+  Release();
+  tree_ = std::make_unique<platform::MemoryProjectTree>(runtime_->Clipboard(), kStudioWindowHandle);
+  Start(project);
 }
 
 shell::CZT4Extensibility& HeadlessHost::AddIn() {

@@ -88,6 +88,9 @@ class HeadlessHost {
   void Terminate();
   // Releases the add-in as the host does after Terminate.
   void Release();
+  // The studio opened again on the same registry and store: the add-in released, a fresh tree,
+  // then Start. References to the former tree are no longer valid.
+  void Restart(const std::string& project);
   bool Created() const { return addin_ != nullptr; }
 
   shell::CZT4Extensibility& AddIn();

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/error.h"
 #include "platform/host/variant.h"
 
 namespace ve::platform {
@@ -28,6 +31,13 @@ class SettingsStore {
                      const Variant& value) = 0;
   // Removes the section with all its keys; a missing section is no error.
   virtual void DeleteSection(std::int32_t handle, std::string_view section) = 0;
+  // The names of the section's keys in their stored order (read a value as it is stored with an
+  // empty default); none for a missing section or a handle that is not open. A store that keeps
+  // no such list raises a PlatformError, so that no caller takes it for an empty section.
+  virtual std::vector<std::string> SectionKeys(std::int32_t /*handle*/,
+                                               std::string_view /*section*/) {
+    throw PlatformError(errors::kObjectDoesntSupport);
+  }
 };
 
 }  // namespace ve::platform
