@@ -1,6 +1,7 @@
 // Opens the channel properties dialog (headless) on a project settings file with arbitrary
 // contents, presses OK when it can and opens the dialog again: it must show what it saved,
-// the section must hold the identifier built from the boxes, and the channel's tree name must
+// the section must hold the identifier exactly as it was read, under the key of the state
+// shown, with every key the dialog does not write unchanged, and the channel's tree name must
 // be the name the dialog shows.
 //
 // Input: byte 0 chooses the slot (bits 0-2), an OPC server channel (bit 3) and English (bit
@@ -15,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "channels/channel_name.h"
@@ -28,6 +30,7 @@
 #include "platform/headless/headless_runtime.h"
 #include "platform/host/atomic_file.h"
 #include "platform/host/file_settings_store.h"
+#include "platform/host/text_encoding.h"
 #include "shell/addin_context.h"
 #include "temporary_folder.h"
 
@@ -171,20 +174,49 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ctx.settings = &store;
   ctx.gLCID = (data[0] & 16) ? 1033 : 1031;
 
+  // The section as the dialog finds it: its identifier and the keys it does not write.
+  const std::string section = channels::ChannelSectionName(slot);
+  const auto written_by_dialog = [opc](const std::string& key) {
+    namespace keys = channels::channel_keys;
+    for (std::string_view written :
+         {keys::kProgID, keys::kProgIDInactive, keys::kOPCServer, keys::kDescription,
+          keys::kComment, keys::kAsyncRead, keys::kScanTime, keys::kStaticItems, keys::kDirectRead,
+          keys::kStartTimeOut}) {
+      if (platform::EqualsIgnoreCase(key, written))
+        return true;
+      if (!opc && written == keys::kComment)
+        break;  // the OPC keys follow; a driver channel leaves them
+    }
+    return false;
+  };
+  std::string identifier;
+  std::vector<std::pair<std::string, Variant>> kept;
+  {
+    const std::int32_t handle = store.Open(kProject);
+    identifier = store.Read(handle, section, "ProgID", Variant("")).ToText();
+    if (identifier.empty())
+      identifier = store.Read(handle, section, "ProgID_Inactive", Variant("")).ToText();
+    for (const std::string& key : store.SectionKeys(handle, section)) {
+      if (!written_by_dialog(key))
+        kept.emplace_back(key, store.Read(handle, section, key, Variant()));
+    }
+    store.Close(handle);
+  }
+
   const Opened first = Open(ctx, runtime, slot, opc);
   Check(store.OpenHandleCount() == 0);
   if (first.result != 0) {
     Check(first.result == slot);
     Check(first.progId == first.name);
-    // The section holds the identifier made of the boxes, under the key of its state.
-    const std::string section = channels::ChannelSectionName(slot);
+    // Nothing was changed: the identifier goes back as it was read, under the key of its state,
+    // and the section keeps every other key.
     const std::int32_t handle = store.Open(kProject);
     const std::string active = store.Read(handle, section, "ProgID", Variant("")).ToText();
     const std::string inactive =
         store.Read(handle, section, "ProgID_Inactive", Variant("")).ToText();
+    for (const auto& [key, value] : kept)
+      Check(store.Read(handle, section, key, Variant()) == value);
     store.Close(handle);
-    const std::string identifier =
-        opc ? channels::BuildOpcIdentifier(first.computer, first.name, first.version) : first.name;
     Check((first.enabled ? active : inactive) == identifier);
     Check((first.enabled ? inactive : active).empty());
     // The tree shows the name the dialog shows.
