@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -10,6 +11,7 @@
 #include <QTabWidget>
 
 #include "layout_checks.h"
+#include "platform/host/file_settings_store.h"
 #include "studio_fixture.h"
 
 namespace ve::test {
@@ -213,6 +215,57 @@ TEST_P(StudioRoadTest, RightButtonShowsTheNodesPopupAndAltF6OpensTheEditor) {
   tree->setFocus();
   QTest::keyClick(tree, Qt::Key_F6, Qt::AltModifier);
   EXPECT_TRUE(editor->isVisible());
+}
+
+TEST_P(StudioRoadTest, ChannelNodeFollowsTheChannelDialogAtOnce) {
+  {
+    platform::FileSettingsStore store;
+    const std::int32_t handle = store.Open(project_.name);
+    store.Write(handle, "Device2", "ProgID", platform::Variant("SIMU"));
+    store.Write(handle, "Device2", "OPCServer", platform::Variant(false));
+    store.Close(handle);
+  }
+  app::StudioWindow studio(runtime_, GetParam(), project_.name);
+  studio.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&studio));
+  studio.Host().SetFailureReporter([](const std::string& message) { ADD_FAILURE() << message; });
+  ASSERT_TRUE(studio.StartAddIn());
+  QTreeWidgetItem* channel = studio.ItemOf("VARChannel2");
+  ASSERT_NE(channel, nullptr);
+  EXPECT_EQ(channel->text(0), QString("U2: SIMU"));
+
+  // The editor's channel menu on the selected channel node: another name and slot, then OK.
+  QTreeWidget* tree = studio.TreeView();
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(channel).center());
+  ASSERT_EQ(tree->currentItem(), channel);
+  tree->setFocus();
+  QTest::keyClick(tree, Qt::Key_F6, Qt::AltModifier);
+  auto* editor = studio.EditorArea()->findChild<gui::FormWindow*>("FDOEditor");
+  ASSERT_NE(editor, nullptr);
+  ASSERT_TRUE(editor->isVisible());
+  bool seen = false;
+  WhenFormShown("FDevice", [&](QWidget* dialog) {
+    seen = true;
+    auto* name = dialog->findChild<QLineEdit*>("txtName");
+    auto* slot = dialog->findChild<QComboBox*>("cboUniversal");
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(slot, nullptr);
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, "TRIVAN");
+    slot->setFocus();
+    QTest::keyClick(slot, Qt::Key_Down);
+    QTest::keyClick(slot, Qt::Key_Down);
+    EXPECT_EQ(slot->currentText(), QString("Universal  4"));
+    ClickButton(dialog, "cmdOk");
+  });
+  TriggerAction(editor, "mnuChaProperties");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return seen && ShownTopLevel("FDevice") == nullptr; }));
+  EXPECT_EQ(studio.ItemOf("VARChannel2"), nullptr);
+  QTreeWidgetItem* moved = studio.ItemOf("VARChannel4");
+  ASSERT_NE(moved, nullptr);
+  EXPECT_EQ(moved->text(0), QString("U4: TRIVAN"));
+  studio.close();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, StudioRoadTest, ::testing::Values(1031, 1033), LanguageName);
