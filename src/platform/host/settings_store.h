@@ -21,8 +21,9 @@ class SettingsStore {
   // Releases the handle; raises a PlatformError for a handle that is not open.
   virtual void Close(std::int32_t handle) = 0;
   // The value in the type of `default_value` (a text or a 16-bit integer as the add-in passes
-  // it); the default for a missing section or key, for a value that does not convert and for a
-  // handle that is not open. Never fails.
+  // it; an empty default gives the value in the kind it is stored in); the default for a missing
+  // section or key, for a value that does not convert and for a handle that is not open. Never
+  // fails.
   virtual Variant Read(std::int32_t handle, std::string_view section, std::string_view key,
                        const Variant& default_value) = 0;
   // Stores a text, integer, truth value or date-time, creating the section and key when missing.
