@@ -293,7 +293,13 @@ void FDevice::Save(const shell::SettingsSession& store) {
     // with another identifier it starts afresh.
     if (moving && !changed) {
       for (const std::string& key : store.SectionKeys(former)) {
-        store.Write(section, key, store.Read(former, key, Variant()));
+        // A value of a kind the store cannot hand out reads as nothing: rather than leave it
+        // behind, the channel does not move.
+        const Variant value = store.Read(former, key, Variant());
+        if (value.IsEmpty()) {
+          throw platform::PlatformError(platform::errors::kTypeMismatch);
+        }
+        store.Write(section, key, value);
       }
     }
     WriteSection(store, section, identifier);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "channel_fixture.h"
 #include "platform/error.h"
+#include "platform/host/atomic_file.h"
 #include "platform/host/settings_store.h"
 #include "shell/addin_context.h"
 
@@ -355,6 +357,28 @@ INSTANTIATE_TEST_SUITE_P(Steps, FailingMove,
                                            FailCase{"DeleteOfTheFormerSection", "Device2", true,
                                                     0}),
                          [](const auto& test_info) { return std::string(test_info.param.name); });
+
+// A value of a kind this store does not know cannot be carried along: the channel stays.
+TEST_F(ChannelKeepingTest, ValueOfAnUnknownKindKeepsTheChannelInItsSlot) {
+  Store(2, kActiveDriver);
+  const std::filesystem::path file = host.SettingsStore().ProjectFile("Demo");
+  std::string bytes = platform::ReadWholeFile(file).bytes;
+  const std::size_t baud = bytes.find("\"Baud\"");
+  ASSERT_NE(baud, std::string::npos);
+  const std::size_t kind = bytes.find("\"text\"", baud);
+  ASSERT_NE(kind, std::string::npos);
+  bytes.replace(kind, 6, "\"line-setup\"");
+  platform::WriteFileAtomically(file, bytes);
+  const Entries stored = Section(2);
+  host.Start("Demo");
+  Runtime().AnswerMessageBox(platform::MsgResult::kOk);
+  EditTheChannel(MoveTo("Universal  4"));
+  EXPECT_EQ(Section(2), stored);
+  EXPECT_TRUE(Section(4).empty());
+  EXPECT_NE(host.Tree().FindNode("VARChannel2"), nullptr);
+  ASSERT_EQ(Runtime().MessageBoxes().size(), 1u);
+  EXPECT_EQ(Runtime().MessageBoxes()[0].request.text, "13: Type mismatch");
+}
 
 // A store without a list of its keys cannot move a channel: nothing is moved on a guess.
 TEST_F(ChannelKeepingTest, StoreThatCannotListKeysRefusesTheMove) {

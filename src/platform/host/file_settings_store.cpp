@@ -485,4 +485,23 @@ void FileSettingsStore::DeleteSection(std::int32_t handle, std::string_view sect
   Replace(contents, open.file, std::move(data));
 }
 
+std::vector<std::string> FileSettingsStore::SectionKeys(std::int32_t handle,
+                                                        std::string_view section) {
+  std::vector<std::string> keys;
+  try {
+    auto found = handles_.find(handle);
+    if (found == handles_.end() || found->second.file.empty())
+      return keys;
+    const Contents& contents = Loaded(found->second);
+    if (std::optional<std::size_t> at = contents.sections.Find(section)) {
+      for (const SettingsEntry& entry : contents.data.sections[*at].entries)
+        keys.push_back(entry.key);
+    }
+  } catch (const std::exception&) {
+    // Like a read: whatever went wrong lists no keys.
+    keys.clear();
+  }
+  return keys;
+}
+
 }  // namespace ve::platform

@@ -78,7 +78,6 @@ class FileSettingsStore final : public SettingsStore {
   void Write(std::int32_t handle, std::string_view section, std::string_view key,
              const Variant& value) override;
   void DeleteSection(std::int32_t handle, std::string_view section) override;
-  // In file_settings_store_keys.cpp.
   std::vector<std::string> SectionKeys(std::int32_t handle, std::string_view section) override;
 
  private:
