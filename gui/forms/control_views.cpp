@@ -410,7 +410,10 @@ class ComboBoxView final : public ControlView {
     if (Syncing())
       return;
     QLineEdit* line = static_cast<QComboBox*>(widget())->lineEdit();
-    if (line == nullptr)
+    // Qt puts a chosen item's text into the field before it reports the choice: until the
+    // choice has reached the model the field's caret is no selection of the user's, and
+    // syncing the model's state back would undo the choice.
+    if (line == nullptr || line->text() != ToQ(combo_.Text()))
       return;
     const int start = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
     const int length = line->hasSelectedText() ? static_cast<int>(line->selectedText().size()) : 0;

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <set>
 
+#include "gui/forms/model_action.h"
 #include "gui/forms/qt_keys.h"
 #include "gui/forms/qt_runtime.h"
 #include "gui/forms/tool_band_view.h"
@@ -478,9 +479,8 @@ void FormWindow::AddMenuEntries(QMenu* menu, Control* parent) {
     QAction* action = menu->addAction(text);
     action->setObjectName(QString::fromStdString(entry->Ref().ToString()));
     action->setEnabled(entry->Enabled());
-    action->setCheckable(entry->Checked());
-    action->setChecked(entry->Checked());
-    QObject::connect(action, &QAction::triggered, this, [this, entry] { form_.UserMenu(*entry); });
+    BindModelAction(
+        action, [entry] { return entry->Checked(); }, [this, entry] { form_.UserMenu(*entry); });
   }
 }
 
@@ -591,6 +591,10 @@ void FormWindow::UserFocused(QWidget* widget) {
   Control* control = ControlAt(widget);
   if (control != nullptr && control != form_.ActiveControl() && control->CanFocus()) {
     form_.UserFocus(*control);
+    // The form kept its focus elsewhere (a LostFocus handler, or the gesture moved it
+    // already): the keyboard focus goes back to the form's control.
+    if (!detached_ && form_.IsLoaded() && form_.ActiveControl() != control)
+      FocusActiveControl();
   }
 }
 

@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QWidgetAction>
 
 #include "gui/forms/form_window.h"
+#include "gui/forms/model_action.h"
 #include "gui/forms/qt_message_box.h"
 #include "gui/text/cp1252_codec.h"
 #include "platform/forms/form.h"
@@ -75,6 +77,25 @@ QWidget* QtRuntime::ActiveWindow() const {
   return window;
 }
 
+namespace {
+
+// Makes the window the active one, as a window manager does when a window is shown or the
+// message box over it closes. Qt activates a native window only when it is not the focus
+// window already, and a hidden window stays the focus window where nothing else took the
+// focus: shown again, it would never become active.
+void Activate(QWidget* window) {
+  if (window == nullptr || !window->isVisible() || !window->isWindow())
+    return;
+  window->raise();
+  window->activateWindow();
+  if (QApplication::activeWindow() != window &&
+      QGuiApplication::focusWindow() == window->windowHandle()) {
+    QApplication::setActiveWindow(window);
+  }
+}
+
+}  // namespace
+
 // --- Forms ---
 
 void QtRuntime::FormLoaded(platform::Form& form) {
@@ -103,10 +124,7 @@ void QtRuntime::FormShown(platform::Form& form, platform::ShowMode mode, platfor
       window->PlaceInitially(owner_window);
   }
   window->show();
-  if (window->isWindow()) {
-    window->raise();
-    window->activateWindow();
-  }
+  Activate(window);
   window->FocusActiveControl();
 }
 
@@ -115,8 +133,8 @@ void QtRuntime::FormBroughtToFront(platform::Form& form) {
   if (window == nullptr || !window->isVisible())
     return;
   window->raise();
-  if (window->isWindow())
-    window->activateWindow();
+  Activate(window);
+  window->FocusActiveControl();
 }
 
 void QtRuntime::RunModal(platform::Form& form) {
@@ -149,6 +167,8 @@ void QtRuntime::FormHidden(platform::Form& form) {
 }
 
 void QtRuntime::FormUnloaded(platform::Form& form) {
+  if (gesture_window_ != nullptr && &gesture_window_->form() == &form)
+    gesture_window_ = nullptr;
   const auto it = windows_.find(&form);
   if (it != windows_.end()) {
     if (FormWindow* window = it->second.data()) {
@@ -171,7 +191,12 @@ void QtRuntime::FormChanged(platform::Form& form) {
 // --- Boxes and popups ---
 
 platform::MsgResult QtRuntime::ShowMessageBox(const platform::MessageBoxRequest& request) {
-  return ShowQtMessageBox(request, Cp1252::ToQString(ShownTitle(request)), ActiveWindow());
+  const QPointer<QWidget> active = ActiveWindow();
+  const platform::MsgResult answer =
+      ShowQtMessageBox(request, Cp1252::ToQString(ShownTitle(request)), active);
+  // The window the box stood over takes the input again.
+  Activate(active);
+  return answer;
 }
 
 void QtRuntime::ShowPopup(platform::ToolBar& bar, platform::Band& band) {
@@ -190,9 +215,11 @@ void QtRuntime::ShowPopup(platform::ToolBar& bar, platform::Band& band) {
       continue;
     }
     QAction* action = menu.addAction(Cp1252::ToQString(tool.caption));
+    action->setObjectName(QString::fromStdString(tool.Name()));
     action->setEnabled(tool.enabled);
-    action->setCheckable(tool.checked);
-    action->setChecked(tool.checked);
+    // The choice is forwarded once the menu has closed.
+    BindModelAction(
+        action, [&tool] { return tool.checked; }, [] {});
     tools[action] = &tool;
   }
   QAction* chosen = menu.exec(QCursor::pos());
@@ -209,24 +236,76 @@ void QtRuntime::DoEvents() {
 
 // --- Keys ---
 
-bool QtRuntime::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) {
-    return false;
+FormWindow* QtRuntime::FormWindowOf(QWidget* widget) const {
+  // The innermost form window that holds the widget, inside the widget's own window: message
+  // boxes, menus, popups and other windows of their own are no part of a form.
+  for (QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
+    if (auto* window = dynamic_cast<FormWindow*>(w))
+      return window->Detached() ? nullptr : window;
+    if (w->isWindow())
+      return nullptr;
   }
+  return nullptr;
+}
+
+void QtRuntime::BeginGesture(FormWindow* window) {
+  if (gesture_window_ == window)
+    return;
+  EndGesture();
+  gesture_window_ = window;
+  ++gesture_;
+  window->form().BeginUserGesture();
+}
+
+void QtRuntime::EndGesture() {
+  FormWindow* window = gesture_window_.data();
+  gesture_window_ = nullptr;
+  if (window != nullptr && !window->Detached())
+    window->form().EndUserGesture();
+}
+
+bool QtRuntime::eventFilter(QObject* watched, QEvent* event) {
   auto* widget = qobject_cast<QWidget*>(watched);
   if (widget == nullptr)
     return false;
-  // The innermost form window that holds the widget, inside the widget's own window, takes its
-  // keys.
-  for (QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
-    if (auto* window = dynamic_cast<FormWindow*>(w)) {
+  switch (event->type()) {
+    case QEvent::FocusIn:
+      // Qt gives the focus of a press before the press itself arrives.
+      if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
+        if (FormWindow* window = FormWindowOf(widget))
+          BeginGesture(window);
+      }
+      return false;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      if (FormWindow* window = FormWindowOf(widget))
+        BeginGesture(window);
+      return false;
+    case QEvent::MouseButtonRelease:
+      // The release belongs to the gesture: it ends once the release has been handled. A
+      // release elsewhere (in a message box the press brought up) leaves it open.
+      if (gesture_window_ != nullptr && FormWindowOf(widget) == gesture_window_) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, gesture = gesture_] {
+              if (gesture == gesture_)
+                EndGesture();
+            },
+            Qt::QueuedConnection);
+      }
+      return false;
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride: {
+      FormWindow* window = FormWindowOf(widget);
+      if (window == nullptr)
+        return false;
+      if (event->type() == QEvent::KeyPress)
+        EndGesture();  // keys are no part of a mouse gesture
       return window->RouteKey(widget, static_cast<QKeyEvent*>(event));
     }
-    // Message boxes, menus and other windows of their own handle their keys themselves.
-    if (w->isWindow())
+    default:
       return false;
   }
-  return false;
 }
 
 }  // namespace ve::gui

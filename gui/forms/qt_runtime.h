@@ -59,6 +59,10 @@ class QtRuntime final : public platform::FormsRuntime, public QObject {
   void FocusMoved(QWidget* widget);
   QWidget* ActiveWindow() const;
   void QuitModalLoops(const platform::Form& form);
+  // Mouse gestures: at most one open, on the form window the press went to.
+  FormWindow* FormWindowOf(QWidget* widget) const;
+  void BeginGesture(FormWindow* window);
+  void EndGesture();
 
   QtClipboard clipboard_;
   QtFonts fonts_;
@@ -71,6 +75,8 @@ class QtRuntime final : public platform::FormsRuntime, public QObject {
     QEventLoop* loop;
   };
   std::vector<ModalLoop> modal_loops_;
+  QPointer<FormWindow> gesture_window_;
+  int gesture_ = 0;  // counts the gestures, so that a late end leaves a newer one open
 };
 
 }  // namespace ve::gui

@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "gui/forms/flow_layout.h"
+#include "gui/forms/model_action.h"
 #include "gui/text/cp1252_codec.h"
 
 namespace ve::gui {
@@ -45,10 +46,9 @@ QWidget* ButtonTool(platform::ToolBar& bar, platform::Band& band, platform::Tool
   action->setObjectName(QString::fromStdString(tool.Name()));
   action->setToolTip(ToQ(tool.description.empty() ? tool.caption : tool.description));
   action->setEnabled(tool.enabled);
-  action->setCheckable(tool.checked);
-  action->setChecked(tool.checked);
-  QObject::connect(action, &QAction::triggered, context,
-                   [&bar, &band, &tool] { bar.UserClick(band, tool); });
+  BindModelAction(
+      action, [&tool] { return tool.checked; },
+      [&bar, &band, &tool] { bar.UserClick(band, tool); });
   auto* button = new QToolButton;
   button->setDefaultAction(action);
   button->setToolButtonStyle(Qt::ToolButtonTextOnly);

@@ -1,10 +1,15 @@
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <deque>
 #include <memory>
 
@@ -82,6 +87,110 @@ class QtHarness final : public FormsRuntimeHarness {
     QTest::keyClick(target, QtKeyOf(key));
   }
 
+  void TypeHere(Form& form, const std::string& text) override {
+    QWidget* window = runtime_.WindowOf(form);
+    ASSERT_NE(window, nullptr);
+    QWidget* target = window->focusWidget() != nullptr ? window->focusWidget() : window;
+    QTest::keyClicks(target, gui::Cp1252::ToQString(text));
+  }
+
+  void MouseClick(Form& form, Control& control) override {
+    QWidget* widget = WidgetOf<QWidget>(form, control.Ref().ToString());
+    ASSERT_NE(widget, nullptr);
+    QPoint at = widget->rect().center();
+    if (qobject_cast<QLineEdit*>(widget) != nullptr)
+      at.setX(widget->width() - 4);
+    QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+  }
+  void MousePick(Form& form, Control& list, int position) override {
+    if (auto* combo = WidgetOf<QComboBox>(form, list.Ref().ToString())) {
+      // The arrow opens the list also where an edit field fills the rest.
+      QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(combo->width() - 6, combo->height() / 2));
+      QAbstractItemView* view = combo->view();
+      ASSERT_TRUE(QTest::qWaitFor([view] { return view->isVisible(); }, 2000));
+      // Qt ignores a release on the list within the double-click interval after it opened.
+      QTest::qWait(QApplication::doubleClickInterval() + 50);
+      const QRect item = view->visualRect(view->model()->index(position, 0));
+      ASSERT_TRUE(item.isValid());
+      QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+      QTest::qWait(0);
+      return;
+    }
+    auto* view = WidgetOf<QListWidget>(form, list.Ref().ToString());
+    ASSERT_NE(view, nullptr);
+    const QRect item = view->visualItemRect(view->item(position));
+    ASSERT_TRUE(item.isValid());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+  }
+  void MouseClickComboTool(Form& form, const std::string& band, const std::string& tool) override {
+    QWidget* bar = BandOf(form, band);
+    ASSERT_NE(bar, nullptr);
+    auto* combo = bar->findChild<QComboBox*>();
+    ASSERT_NE(combo, nullptr) << tool;
+    QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);
+  }
+  void ChooseMenu(Form& form, MenuEntry& entry) override {
+    QAction* action = ActionOf(form, entry.Ref().ToString());
+    ASSERT_NE(action, nullptr);
+    action->trigger();  // what a click on the entry of an open menu does
+  }
+  void ClickTool(Form& form, const std::string& band, const std::string& tool) override {
+    QWidget* bar = BandOf(form, band);
+    ASSERT_NE(bar, nullptr);
+    QAction* action = bar->findChild<QAction*>(QString::fromStdString(tool));
+    ASSERT_NE(action, nullptr);
+    QToolButton* button = nullptr;
+    for (QToolButton* candidate : bar->findChildren<QToolButton*>()) {
+      if (candidate->defaultAction() == action)
+        button = candidate;
+    }
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
+  void AnswerNextPopup(const std::string& tool) override {
+    Poll([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; },
+         [this, tool] {
+           auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+           popup_checked_.clear();
+           QAction* chosen = nullptr;
+           for (QAction* action : menu->actions()) {
+             if (action->isChecked())
+               popup_checked_.push_back(action->objectName().toStdString());
+             if (action->objectName().toStdString() == tool)
+               chosen = action;
+           }
+           ASSERT_NE(chosen, nullptr);
+           menu->setActiveAction(chosen);
+           QTest::keyClick(menu, Qt::Key_Return);
+         });
+  }
+  std::vector<std::string> LastPopupChecked() const override { return popup_checked_; }
+
+  bool ShowsChecked(Form& form, MenuEntry& entry) override {
+    Settle();
+    QAction* action = ActionOf(form, entry.Ref().ToString());
+    return action != nullptr && action->isCheckable() && action->isChecked();
+  }
+  bool ShowsToolChecked(Form& form, const std::string& band, const std::string& tool) override {
+    Settle();
+    QWidget* bar = BandOf(form, band);
+    QAction* action =
+        bar != nullptr ? bar->findChild<QAction*>(QString::fromStdString(tool)) : nullptr;
+    return action != nullptr && action->isCheckable() && action->isChecked();
+  }
+  Control* KeyboardFocus(Form& form) override {
+    Settle();
+    gui::FormWindow* window = runtime_.WindowOf(form);
+    if (window == nullptr || window->focusWidget() == nullptr)
+      return nullptr;
+    return window->ControlAt(window->focusWidget());
+  }
+  bool IsActiveWindow(Form& form) override {
+    QWidget* window = runtime_.WindowOf(form);
+    return window != nullptr && QTest::qWaitForWindowActive(window, 1000) &&
+           QApplication::activeWindow() == window;
+  }
+
   void LetTimePass(int ms) override { QTest::qWait(ms); }
   int HelpRequests() const override { return runtime_.QtHelpService().Requests(); }
   int LastHelpTopic() const override { return runtime_.QtHelpService().LastTopic(); }
@@ -90,6 +199,19 @@ class QtHarness final : public FormsRuntimeHarness {
   bool Shown(const Form& form) const {
     QWidget* window = runtime_.WindowOf(form);
     return window != nullptr && window->isVisible() && QTest::qWaitForWindowExposed(window, 50);
+  }
+  // Lets the menus and bands that a change rebuilds later be rebuilt, the old ones deleted.
+  static void Settle() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  // The widget of a docked band carries the band's name.
+  QWidget* BandOf(const Form& form, const std::string& band) const {
+    return WidgetOf<QWidget>(form, band);
+  }
+  QAction* ActionOf(const Form& form, const std::string& name) const {
+    QWidget* window = runtime_.WindowOf(form);
+    return window == nullptr ? nullptr : window->findChild<QAction*>(QString::fromStdString(name));
   }
   template <typename W>
   W* WidgetOf(const Form& form, const std::string& name) const {
@@ -114,6 +236,7 @@ class QtHarness final : public FormsRuntimeHarness {
   mutable gui::QtRuntime runtime_;
   QObject context_;
   std::vector<std::string> titles_;
+  std::vector<std::string> popup_checked_;
 };
 
 const bool registered =

@@ -1,5 +1,6 @@
 #include "support/forms_runtime_contract.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "platform/forms/layout.h"
 #include "platform/forms/text_box.h"
 #include "platform/forms/timer.h"
+#include "platform/toolbar/tool_bar.h"
 
 namespace ve::test {
 namespace {
@@ -76,6 +78,94 @@ class ContractDialog : public Form {
     log_.push_back(Name() + ":" + what);
     Hide();
   }
+  std::vector<std::string>& log_;
+};
+
+// A form for focus, mouse and check-mark cases: a box whose LostFocus may refuse the move
+// (message, focus set back), a box that selects its text on GotFocus as the object dialogs
+// do, a button, lists of each kind, a menu entry, a docked band with a check tool and a combo
+// tool, and a popup band. What the user's actions raise is logged.
+class FocusForm : public Form {
+ public:
+  FocusForm(FormsRuntime& runtime, std::vector<std::string>& log)
+      : Form(runtime, "FFocus"), log_(log) {
+    SetCaption("FFocus");
+    SetBorderStyle(BorderStyle::kFixedDialog);
+    auto& menu = Add<MenuEntry>("mnuAnsicht");
+    menu.SetCaption("&Ansicht");
+    mark = &Add<MenuEntry>("mnuRaster", kNoIndex, &menu);
+    mark->SetCaption("&Raster");
+    mark->SetChecked(true);
+    mark->OnClick += [this] {
+      log_.push_back("menu");
+      if (flip)
+        mark->SetChecked(!mark->Checked());
+    };
+    bar = &Add<ToolBar>("barWerkzeuge");
+    Band& band = bar->AddBand("bndStandard", BandType::kToolbar);
+    band.AddTool("cmdRaster").caption = "Raster";
+    band.Find("cmdRaster")->checked = true;
+    band.AddTool("cboFinden", ToolKind::kCombo).caption = "Finden";
+    Band& popup = bar->AddBand("popAnsicht", BandType::kPopup);
+    popup.AddTool("btnAn").caption = "An";
+    popup.Find("btnAn")->checked = true;
+    popup.AddTool("btnAus").caption = "Aus";
+    bar->OnToolClick += [this](Tool& tool) {
+      log_.push_back("tool:" + tool.Name());
+      if (flip) {
+        tool.checked = !tool.checked;
+        bar->Refresh();
+      }
+    };
+    first = &Add<TextBox>("txtErstes");
+    first->OnGotFocus += [this] { log_.push_back("got"); };
+    first->OnLostFocus += [this] {
+      log_.push_back("lost");
+      if (!refuse)
+        return;
+      Runtime().MsgBox("Bitte ausf\xFCllen");
+      log_.push_back("msg");
+      first->SetFocus();
+    };
+    second = &Add<TextBox>("txtZweites");
+    second->OnGotFocus += [this] {
+      second->SetSelStart(0);
+      second->SetSelLength(static_cast<int>(second->Text().size()));
+    };
+    go = &Add<CommandButton>("cmdWeiter");
+    go->SetCaption("Weiter");
+    go->OnClick += [this] { log_.push_back("click"); };
+    choice = &Add<ComboBox>("cboWahl");
+    choice->SetStyle(ComboStyle::kDropDownList);
+    choice->SetSorted(true);
+    edit_choice = &Add<ComboBox>("cboEingabe");
+    edit_choice->SetStyle(ComboStyle::kDropDownCombo);
+    list = &Add<ListBox>("lstWahl");
+    for (ListControl* items : std::vector<ListControl*>{choice, edit_choice, list}) {
+      for (const char* item : {"Kappa", "Delta", "Omega", "Beta"})
+        items->AddItem(item);
+    }
+    for (ComboBox* combo : {choice, edit_choice})
+      combo->OnClick += [this, combo] { log_.push_back("pick:" + combo->Text()); };
+    list->OnClick += [this] { log_.push_back("pick:" + list->List(list->ListIndex())); };
+    SetLayout(Row(
+        {Column({Ctl("txtErstes").Chars(20), Ctl("txtZweites").Chars(20), Ctl("cboWahl").Chars(20),
+                 Ctl("cboEingabe").Chars(20), Ctl("lstWahl").Chars(20).Lines(6)}),
+         Buttons({"cmdWeiter"})}));
+  }
+
+  MenuEntry* mark;
+  ToolBar* bar;
+  TextBox* first;
+  TextBox* second;
+  CommandButton* go;
+  ComboBox* choice;
+  ComboBox* edit_choice;
+  ListBox* list;
+  bool refuse = false;  // first's LostFocus sends the focus back
+  bool flip = false;    // the menu and tool handlers toggle the check mark in the model
+
+ private:
   std::vector<std::string>& log_;
 };
 
@@ -244,6 +334,156 @@ TEST_P(FormsRuntimeContract, ModalDialogsNest) {
   EXPECT_EQ(inner.other_box->Text(), "i");
   EXPECT_FALSE(outer.Visible());
   EXPECT_FALSE(inner.Visible());
+}
+
+TEST_P(FormsRuntimeContract, AFocusMoveThatLostFocusRefusesRunsOncePerMouseClick) {
+  struct Case {
+    const char* target;
+    std::vector<std::string> refused;
+    std::vector<std::string> allowed;
+  };
+  const std::vector<Case> cases = {
+      {"button", {"lost", "msg", "got", "click"}, {"lost", "click"}},
+      {"box", {"lost", "msg", "got"}, {"lost"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target);
+    std::vector<std::string> log;
+    FocusForm form(Runtime(), log);
+    harness_->ShowModeless(form);
+    ASSERT_EQ(form.ActiveControl(), form.first);
+    Control& target = std::string(c.target) == "button" ? static_cast<Control&>(*form.go)
+                                                        : static_cast<Control&>(*form.second);
+    log.clear();
+    form.refuse = true;
+    const size_t boxes = harness_->ShownMessageBoxTitles().size();
+    harness_->AnswerNextMessageBox(MsgResult::kOk);
+    harness_->MouseClick(form, target);
+    EXPECT_EQ(log, c.refused);
+    EXPECT_EQ(form.ActiveControl(), form.first);
+    EXPECT_EQ(harness_->KeyboardFocus(form), form.first);
+    EXPECT_EQ(harness_->ShownMessageBoxTitles().size(), boxes + 1);
+
+    log.clear();
+    form.refuse = false;
+    harness_->MouseClick(form, target);
+    EXPECT_EQ(log, c.allowed);
+    EXPECT_EQ(form.ActiveControl(), &target);
+    EXPECT_EQ(harness_->KeyboardFocus(form), &target);
+  }
+}
+
+TEST_P(FormsRuntimeContract, CheckMarksShowTheModelsCheckedAndAClickNeverTogglesThem) {
+  std::vector<std::string> log;
+  FocusForm form(Runtime(), log);
+  harness_->ShowModeless(form);
+  log.clear();
+  // Handlers that leave Checked alone: the mark stays as the model has it.
+  harness_->ChooseMenu(form, *form.mark);
+  EXPECT_TRUE(harness_->ShowsChecked(form, *form.mark));
+  harness_->ClickTool(form, "bndStandard", "cmdRaster");
+  EXPECT_TRUE(harness_->ShowsToolChecked(form, "bndStandard", "cmdRaster"));
+  // Handlers that toggle it: the mark follows the model, both ways.
+  form.flip = true;
+  for (bool expected : {false, true}) {
+    harness_->ChooseMenu(form, *form.mark);
+    EXPECT_EQ(form.mark->Checked(), expected);
+    EXPECT_EQ(harness_->ShowsChecked(form, *form.mark), expected);
+    harness_->ClickTool(form, "bndStandard", "cmdRaster");
+    EXPECT_EQ(harness_->ShowsToolChecked(form, "bndStandard", "cmdRaster"), expected);
+  }
+  EXPECT_EQ(log, (std::vector<std::string>{"menu", "tool:cmdRaster", "menu", "tool:cmdRaster",
+                                           "menu", "tool:cmdRaster"}));
+  // Popup tools show the model's marks; choosing one changes none of them by itself.
+  form.flip = false;
+  for (int round = 0; round < 2; ++round) {
+    harness_->AnswerNextPopup("btnAn");
+    EXPECT_TRUE(form.bar->PopupMenu("popAnsicht"));
+    EXPECT_EQ(harness_->LastPopupChecked(), std::vector<std::string>{"btnAn"});
+  }
+  EXPECT_EQ(log.back(), "tool:btnAn");
+  EXPECT_TRUE(form.bar->FindBand("popAnsicht")->Find("btnAn")->checked);
+}
+
+TEST_P(FormsRuntimeContract, SetFocusPutsTheKeyboardFocusOnTheActiveControl) {
+  std::vector<std::string> log;
+  FocusForm form(Runtime(), log);
+  harness_->ShowModeless(form);
+  ASSERT_EQ(form.ActiveControl(), form.first);
+  // A tool of a band is no control: the form's focus stays, the keyboard focus leaves.
+  harness_->MouseClickComboTool(form, "bndStandard", "cboFinden");
+  EXPECT_EQ(form.ActiveControl(), form.first);
+  form.first->SetFocus();
+  EXPECT_EQ(harness_->KeyboardFocus(form), form.first);
+  harness_->TypeHere(form, "ab");
+  EXPECT_EQ(form.first->Text(), "ab");
+  EXPECT_EQ(log, std::vector<std::string>{"got"});  // no focus events for the same control
+}
+
+TEST_P(FormsRuntimeContract, ASelectionGotFocusMakesSurvivesTheClickThatGaveTheFocus) {
+  std::vector<std::string> log;
+  FocusForm form(Runtime(), log);
+  harness_->ShowModeless(form);
+  form.second->SetText("0");
+  harness_->MouseClick(form, *form.second);
+  ASSERT_EQ(form.ActiveControl(), form.second);
+  EXPECT_EQ(form.second->SelStart(), 0);
+  EXPECT_EQ(form.second->SelLength(), 1);
+  harness_->TypeHere(form, "1");
+  EXPECT_EQ(form.second->Text(), "1");
+  // As on Tab.
+  form.first->SetFocus();
+  harness_->PressKey(form, keys::kTab);
+  ASSERT_EQ(form.ActiveControl(), form.second);
+  harness_->TypeHere(form, "2");
+  EXPECT_EQ(form.second->Text(), "2");
+  // A box whose GotFocus selects nothing gets the caret where the click went.
+  form.first->SetText("ab");
+  harness_->MouseClick(form, *form.first);
+  ASSERT_EQ(form.ActiveControl(), form.first);
+  harness_->TypeHere(form, "c");
+  EXPECT_EQ(form.first->Text(), "abc");
+}
+
+TEST_P(FormsRuntimeContract, EveryShowOfAModalFormActivatesItAndFocusesItsActiveControl) {
+  std::vector<std::string> log;
+  ContractDialog dialog(Runtime(), "FContract", log);
+  for (int show = 1; show <= 3; ++show) {
+    SCOPED_TRACE(show);
+    harness_->WhileModal(dialog, [&] {
+      EXPECT_TRUE(harness_->IsActiveWindow(dialog));
+      ASSERT_EQ(dialog.ActiveControl(), dialog.name_box);
+      EXPECT_EQ(harness_->KeyboardFocus(dialog), dialog.name_box);
+      harness_->TypeHere(dialog, "x");
+      harness_->PressKey(dialog, keys::kReturn);  // OK hides the form
+    });
+    dialog.Show(ShowMode::kModal);
+    EXPECT_FALSE(dialog.Visible());
+    EXPECT_EQ(dialog.name_box->Text(), std::string(static_cast<size_t>(show), 'X'));
+  }
+  EXPECT_EQ(log, (std::vector<std::string>{"FContract:ok", "FContract:ok", "FContract:ok"}));
+}
+
+TEST_P(FormsRuntimeContract, TheMouseChoosesInEveryComboAndListBox) {
+  std::vector<std::string> log;
+  FocusForm form(Runtime(), log);
+  harness_->ShowModeless(form);
+  const std::vector<std::pair<ListControl*, std::string>> lists = {
+      {form.choice, "Delta"},  // sorted: Beta, Delta, Kappa, Omega
+      {form.edit_choice, "Delta"},
+      {form.list, "Delta"},
+  };
+  for (const auto& [list, chosen] : lists) {
+    SCOPED_TRACE(list->Name());
+    log.clear();
+    const int position = list->FindExact(chosen);
+    ASSERT_GE(position, 0);
+    harness_->MousePick(form, *list, position);
+    EXPECT_EQ(list->ListIndex(), position);
+    EXPECT_EQ(form.ActiveControl(), list);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "pick:" + chosen), 1);
+    EXPECT_EQ(log.back(), "pick:" + chosen);
+  }
 }
 
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(FormsRuntimeContract);

@@ -33,6 +33,31 @@ class FormsRuntimeHarness {
   virtual void Click(platform::Form& form, platform::CommandButton& button) = 0;
   // Presses a key (platform::keys) in the control that has the focus.
   virtual void PressKey(platform::Form& form, int key) = 0;
+  // Types into whatever holds the keyboard focus of the form's window.
+  virtual void TypeHere(platform::Form& form, const std::string& text) = 0;
+
+  // The user's mouse, one press and release each: on the control as drawn (a text box near
+  // its right end), on an item of a combo box's dropped list (waiting for the list to open)
+  // or of a list box, into the edit field of a combo tool.
+  virtual void MouseClick(platform::Form& form, platform::Control& control) = 0;
+  virtual void MousePick(platform::Form& form, platform::Control& list, int position) = 0;
+  virtual void MouseClickComboTool(platform::Form& form, const std::string& band,
+                                   const std::string& tool) = 0;
+  // Chooses an entry of the menu bar's menus; clicks a tool of a docked band.
+  virtual void ChooseMenu(platform::Form& form, platform::MenuEntry& entry) = 0;
+  virtual void ClickTool(platform::Form& form, const std::string& band,
+                         const std::string& tool) = 0;
+  // Chooses the tool in the next popup menu, remembering the tools it showed checked.
+  virtual void AnswerNextPopup(const std::string& tool) = 0;
+  virtual std::vector<std::string> LastPopupChecked() const = 0;
+
+  // What the screen shows: check marks, the control holding the keyboard focus of the form's
+  // window (nullptr: none, or something that is no control), whether the window is active.
+  virtual bool ShowsChecked(platform::Form& form, platform::MenuEntry& entry) = 0;
+  virtual bool ShowsToolChecked(platform::Form& form, const std::string& band,
+                                const std::string& tool) = 0;
+  virtual platform::Control* KeyboardFocus(platform::Form& form) = 0;
+  virtual bool IsActiveWindow(platform::Form& form) = 0;
 
   // Lets at least ms milliseconds of the runtime's clock pass with its events handled.
   virtual void LetTimePass(int ms) = 0;

@@ -124,7 +124,13 @@ bool Control::HasFocus() const {
 bool Control::SetFocus() {
   if (!CanFocus())
     return false;
-  form_.MoveFocus(this);
+  if (HasFocus()) {
+    // No focus events, but the renderer puts the keyboard focus back here: the user may have
+    // left it in a tool of a bar, which no control stands for.
+    Changed(Property::kFocus);
+  } else {
+    form_.MoveFocus(this);
+  }
   return true;
 }
 

@@ -94,8 +94,9 @@ class Control {
   // Focusable, effectively visible and enabled, on a loaded form.
   bool CanFocus() const;
   bool HasFocus() const;
-  // Moves the focus here (LostFocus of the old control, then GotFocus). Returns false and
-  // changes nothing when the control cannot take the focus.
+  // Moves the focus here (LostFocus of the old control, then GotFocus); on the control that
+  // has it already no events, but the renderer gives it the keyboard focus again. Returns
+  // false and changes nothing when the control cannot take the focus.
   bool SetFocus();
 
   Event<> OnClick;

@@ -232,6 +232,7 @@ bool Form::Unload(UnloadMode mode) {
     runtime_.FormHidden(*this);
   }
   active_ = nullptr;
+  gesture_ = Gesture{};
   loaded_ = false;
   shown_since_load_ = false;
   SyncTimers();
@@ -798,7 +799,7 @@ bool Form::UserClick(Control& control) {
   if (auto* entry = dynamic_cast<MenuEntry*>(&control))
     return UserMenu(*entry);
   if (control.CanFocus())
-    MoveFocus(&control);
+    UserMoveFocus(control);
   if (!loaded_)
     return true;
   switch (control.Kind()) {
@@ -828,7 +829,7 @@ bool Form::UserDblClick(Control& control) {
   if (!CanTakeInput(control))
     return false;
   if (control.CanFocus())
-    MoveFocus(&control);
+    UserMoveFocus(control);
   if (loaded_)
     control.OnDblClick.Emit();
   return true;
@@ -840,7 +841,7 @@ bool Form::UserPick(Control& list, int position) {
   if (auto* combo = dynamic_cast<ComboBox*>(&list)) {
     if (position < 0 || position >= combo->ListCount())
       return false;
-    MoveFocus(combo);
+    UserMoveFocus(*combo);
     if (loaded_)
       combo->ChooseFromList(position);
     return true;
@@ -848,7 +849,7 @@ bool Form::UserPick(Control& list, int position) {
   if (auto* box = dynamic_cast<ListBox*>(&list)) {
     if (position < 0 || position >= box->ListCount())
       return false;
-    MoveFocus(box);
+    UserMoveFocus(*box);
     if (loaded_)
       box->Pick(position);
     return true;
@@ -859,7 +860,7 @@ bool Form::UserPick(Control& list, int position) {
 bool Form::UserToggle(ListBox& list, int position) {
   if (!CanTakeInput(list) || position < 0 || position >= list.ListCount())
     return false;
-  MoveFocus(&list);
+  UserMoveFocus(list);
   if (loaded_)
     list.Toggle(position);
   return true;
@@ -868,7 +869,7 @@ bool Form::UserToggle(ListBox& list, int position) {
 bool Form::UserPaste(Control& box) {
   if (!CanTakeInput(box) || EditOf(box) == nullptr)
     return false;
-  MoveFocus(&box);
+  UserMoveFocus(box);
   if (active_ == &box)
     PasteInto(box);
   return true;
@@ -880,7 +881,12 @@ bool Form::UserSelect(Control& box, int start, int length) {
   EditText* edit = EditOf(box);
   if (edit == nullptr)
     return false;
-  MoveFocus(&box);
+  if (GestureKeepsSelection(box)) {
+    // The renderer shows the selection it placed: it gets the model's back.
+    ControlChanged(box, Property::kSelection);
+    return true;
+  }
+  UserMoveFocus(box);
   edit->SetSelStart(start);
   edit->SetSelLength(length);
   ControlChanged(box, Property::kSelection);
@@ -890,7 +896,7 @@ bool Form::UserSelect(Control& box, int start, int length) {
 bool Form::UserFocus(Control& control) {
   if (!CanTakeInput(control) || !control.CanFocus())
     return false;
-  MoveFocus(&control);
+  UserMoveFocus(control);
   return true;
 }
 
@@ -900,7 +906,7 @@ bool Form::UserSelectTab(TabbedPages& tabs, int page) {
   if (page < 0 || page >= tabs.Tabs() || !tabs.TabEnabled(page) || !tabs.TabVisible(page)) {
     return false;
   }
-  MoveFocus(&tabs);
+  UserMoveFocus(tabs);
   return tabs.SetTab(page);
 }
 
@@ -932,6 +938,38 @@ void Form::UserResize(int width, int height, WindowState state) {
     RaiseResize();
 }
 
+void Form::BeginUserGesture() {
+  gesture_ = Gesture{};
+  gesture_.open = loaded_;
+}
+
+void Form::EndUserGesture() {
+  gesture_ = Gesture{};
+}
+
+void Form::UserMoveFocus(Control& control) {
+  if (!gesture_.open) {
+    MoveFocus(&control);
+    return;
+  }
+  if (gesture_.focus_moved || &control == active_)
+    return;
+  gesture_.focus_moved = true;
+  gesture_.watched = &control;
+  MoveFocus(&control);
+  gesture_.watched = nullptr;
+  if (gesture_.open && active_ == &control)
+    gesture_.entered = &control;
+}
+
+bool Form::GestureKeepsSelection(const Control& box) const {
+  if (!gesture_.open || !gesture_.focus_moved)
+    return false;
+  if (active_ != &box)
+    return true;  // the gesture's focus move did not get here
+  return gesture_.entered == &box && gesture_.selection_made;
+}
+
 void Form::RaiseResize() {
   OnResize.Emit(props_.window_state, ScaleWidth(), ScaleHeight());
 }
@@ -939,6 +977,10 @@ void Form::RaiseResize() {
 // Renderer notifications
 
 void Form::ControlChanged(Control& control, Property property) {
+  if (gesture_.watched == &control &&
+      (property == Property::kSelection || property == Property::kText)) {
+    gesture_.selection_made = true;
+  }
   OnChanged.Emit(&control, property);
   if (loaded_)
     runtime_.FormChanged(*this);

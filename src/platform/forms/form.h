@@ -217,6 +217,15 @@ class Form {
   bool UserClose();  // the close box: Unload with UnloadMode::kUserClose
   // The window's new outer size and state.
   void UserResize(int width, int height, WindowState state);
+  // One mouse gesture of the user on this form, from the press to the release. A renderer
+  // hears of one gesture through several inputs (the press gives the focus, the release
+  // clicks, the press also places the caret); within the gesture the focus moves at most once,
+  // at the first input that asks for it. A selection that the GotFocus of that move made
+  // survives the caret placement and dragging of the same gesture, and a box the gesture could
+  // not enter keeps its selection.
+  void BeginUserGesture();
+  void EndUserGesture();
+  bool InUserGesture() const { return gesture_.open; }
 
   // Used by the controls.
   void ControlChanged(Control& control, Property property);
@@ -231,6 +240,8 @@ class Form {
   void RaiseResize();
   void SetFirstFocus();
   bool CanTakeInput(const Control& control) const;
+  void UserMoveFocus(Control& control);
+  bool GestureKeepsSelection(const Control& box) const;
   bool ShortcutKey(int key, int shift);
   bool KeyDownChain(int& key, int shift);
   void KeyUpChain(int key, int shift);
@@ -283,6 +294,14 @@ class Form {
   Form* owner_ = nullptr;
   std::vector<Form*> owned_forms_;
   Control* active_ = nullptr;
+  struct Gesture {
+    bool open = false;
+    bool focus_moved = false;
+    Control* entered = nullptr;   // the control the gesture's focus move went to
+    Control* watched = nullptr;   // its selection changes count while GotFocus runs
+    bool selection_made = false;  // GotFocus set the entered control's selection or text
+  };
+  Gesture gesture_;
 };
 
 }  // namespace ve::platform

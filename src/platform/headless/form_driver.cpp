@@ -30,14 +30,44 @@ Control& FormDriver::Target(const ControlRef& ref, const char* action) const {
   return *control;
 }
 
+namespace {
+
+// One press and release of the mouse.
+class Gesture {
+ public:
+  explicit Gesture(Form& form) : form_(form) { form_.BeginUserGesture(); }
+  ~Gesture() { form_.EndUserGesture(); }
+  Gesture(const Gesture&) = delete;
+  Gesture& operator=(const Gesture&) = delete;
+
+ private:
+  Form& form_;
+};
+
+}  // namespace
+
 FormDriver& FormDriver::Click(const ControlRef& control) {
-  Require(form_.UserClick(Target(control, "click")), "click on " + control.ToString() + " failed");
+  Control& target = Target(control, "click");
+  const Gesture gesture(form_);
+  Require(form_.UserClick(target), "click on " + control.ToString() + " failed");
+  return *this;
+}
+
+FormDriver& FormDriver::ClickInto(const ControlRef& box, int caret) {
+  Control& target = Target(box, "click into");
+  Require(target.Kind() == ControlKind::kTextBox, box.ToString() + " is not a text box");
+  const Gesture gesture(form_);
+  Require(form_.UserClick(target), "click into " + box.ToString() + " failed");
+  // The press places the caret where it went down.
+  if (form_.IsLoaded())
+    form_.UserSelect(target, caret, 0);
   return *this;
 }
 
 FormDriver& FormDriver::DblClick(const ControlRef& control) {
-  Require(form_.UserDblClick(Target(control, "double-click")),
-          "double-click on " + control.ToString() + " failed");
+  Control& target = Target(control, "double-click");
+  const Gesture gesture(form_);
+  Require(form_.UserDblClick(target), "double-click on " + control.ToString() + " failed");
   return *this;
 }
 

@@ -25,6 +25,8 @@ class FormDriver {
   }
 
   FormDriver& Click(const ControlRef& control);
+  // A mouse click into a text box that puts the caret at the given place, as a click does.
+  FormDriver& ClickInto(const ControlRef& box, int caret);
   FormDriver& DblClick(const ControlRef& control);
   FormDriver& Focus(const ControlRef& control);
   // Focuses the box (its GotFocus may select its text) and types each character.

@@ -178,6 +178,8 @@ void HeadlessRuntime::ShowPopup(ToolBar& bar, Band& band) {
     if (!tool.visible)
       continue;
     record.captions.push_back(tool.IsSeparator() && tool.caption.empty() ? "-" : tool.caption);
+    if (tool.checked && !tool.IsSeparator())
+      record.checked.push_back(tool.Name());
   }
   if (popup_answers_.empty()) {
     if (!lenient_)

@@ -76,6 +76,7 @@ class HeadlessRuntime final : public FormsRuntime {
   struct PopupRecord {
     std::string band;
     std::vector<std::string> captions;  // visible tools; "-" for a plain separator
+    std::vector<std::string> checked;   // names of the visible tools shown with a check mark
     std::string chosen;                 // tool name, empty: dismissed
   };
   const std::vector<MessageBoxRecord>& MessageBoxes() const { return message_boxes_; }
