@@ -141,6 +141,7 @@ class TextBoxView final : public ControlView {
     } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget())) {
       QObject::connect(edit, &QPlainTextEdit::cursorPositionChanged, this,
                        [this] { UserSelected(); });
+      QObject::connect(edit, &QPlainTextEdit::selectionChanged, this, [this] { UserSelected(); });
       edit->viewport()->installEventFilter(this);
       edit->installEventFilter(this);
     }
@@ -193,9 +194,8 @@ class TextBoxView final : public ControlView {
   }
 
  private:
-  void UserSelected() {
-    if (Syncing())
-      return;
+  // The widget's selection as byte offsets of the model's text.
+  std::pair<int, int> ShownSelection() const {
     int start = 0;
     int length = 0;
     if (auto* line = qobject_cast<QLineEdit*>(widget())) {
@@ -210,8 +210,27 @@ class TextBoxView final : public ControlView {
       start = ByteOffset(box_.Text(), cursor.selectionStart());
       length = ByteOffset(box_.Text(), cursor.selectionEnd()) - start;
     }
-    if (start != box_.SelStart() || length != box_.SelLength()) {
-      form().UserSelect(box_, start, length);
+    return {start, length};
+  }
+  bool ShowsModelSelection() const {
+    return ShownSelection() == std::pair<int, int>(box_.SelStart(), box_.SelLength());
+  }
+  void UserSelected() {
+    if (Syncing() || ShowsModelSelection())
+      return;
+    const auto [start, length] = ShownSelection();
+    form().UserSelect(box_, start, length);
+    // The form may keep its own selection (the one GotFocus made for the click that gave the
+    // focus); the widget may go on moving its caret after the signal, so it is shown again
+    // once the widget is done with the event.
+    if (!ShowsModelSelection()) {
+      QMetaObject::invokeMethod(
+          this,
+          [this] {
+            if (widget() != nullptr && !ShowsModelSelection())
+              Sync(Property::kSelection);
+          },
+          Qt::QueuedConnection);
     }
   }
   void ContextMenu(QPoint at) {
