@@ -236,23 +236,31 @@ void QtRuntime::DoEvents() {
 
 // --- Keys ---
 
-FormWindow* QtRuntime::FormWindowOf(QWidget* widget) const {
+FormWindow* QtRuntime::FormWindowOf(QWidget* widget, bool through_popups) const {
   // The innermost form window that holds the widget, inside the widget's own window: message
-  // boxes, menus, popups and other windows of their own are no part of a form.
+  // boxes, menus and other windows of their own are no part of a form; a combo's list, say,
+  // is when through_popups.
   for (QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
     if (auto* window = dynamic_cast<FormWindow*>(w))
       return window->Detached() ? nullptr : window;
-    if (w->isWindow())
+    if (w->isWindow() && !(through_popups && w->windowType() == Qt::Popup))
       return nullptr;
   }
   return nullptr;
 }
 
-void QtRuntime::BeginGesture(FormWindow* window) {
-  if (gesture_window_ == window)
+void QtRuntime::BeginGesture(FormWindow* window, bool pressed) {
+  // Qt gives the focus of a press before the press arrives, and views may give it again while
+  // they handle the press: all of it is one gesture until its release. A press after that
+  // starts a new one.
+  if (gesture_window_ == window && !gesture_released_ && !(pressed && gesture_pressed_)) {
+    gesture_pressed_ = gesture_pressed_ || pressed;
     return;
+  }
   EndGesture();
   gesture_window_ = window;
+  gesture_pressed_ = pressed;
+  gesture_released_ = false;
   ++gesture_;
   window->form().BeginUserGesture();
 }
@@ -273,18 +281,20 @@ bool QtRuntime::eventFilter(QObject* watched, QEvent* event) {
       // Qt gives the focus of a press before the press itself arrives.
       if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
         if (FormWindow* window = FormWindowOf(widget))
-          BeginGesture(window);
+          BeginGesture(window, false);
       }
       return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
       if (FormWindow* window = FormWindowOf(widget))
-        BeginGesture(window);
+        BeginGesture(window, true);
       return false;
     case QEvent::MouseButtonRelease:
-      // The release belongs to the gesture: it ends once the release has been handled. A
-      // release elsewhere (in a message box the press brought up) leaves it open.
-      if (gesture_window_ != nullptr && FormWindowOf(widget) == gesture_window_) {
+      // The release in the window (or in a list the press opened) ends the gesture once it
+      // has been handled. A release elsewhere (in a message box the press brought up) leaves
+      // it open.
+      if (gesture_window_ != nullptr && FormWindowOf(widget, true) == gesture_window_) {
+        gesture_released_ = true;
         QMetaObject::invokeMethod(
             this,
             [this, gesture = gesture_] {

@@ -60,8 +60,9 @@ class QtRuntime final : public platform::FormsRuntime, public QObject {
   QWidget* ActiveWindow() const;
   void QuitModalLoops(const platform::Form& form);
   // Mouse gestures: at most one open, on the form window the press went to.
-  FormWindow* FormWindowOf(QWidget* widget) const;
-  void BeginGesture(FormWindow* window);
+  FormWindow* FormWindowOf(QWidget* widget, bool through_popups = false) const;
+  // From the focus Qt gives for a press (pressed false) or from the press itself.
+  void BeginGesture(FormWindow* window, bool pressed);
   void EndGesture();
 
   QtClipboard clipboard_;
@@ -76,6 +77,8 @@ class QtRuntime final : public platform::FormsRuntime, public QObject {
   };
   std::vector<ModalLoop> modal_loops_;
   QPointer<FormWindow> gesture_window_;
+  bool gesture_pressed_ = false;   // the press of the open gesture has arrived
+  bool gesture_released_ = false;  // and its release
   int gesture_ = 0;  // counts the gestures, so that a late end leaves a newer one open
 };
 
