@@ -280,6 +280,9 @@ class Compiler {
   StoredValue Value(const FieldSpec& field, const Token& token, std::string_view name,
                     std::int32_t entry) {
     std::string_view text = TextOf(token);
+    // The dialogs read a reserved place whatever token stands there and write 0 into it.
+    if (field.reserved)
+      return DefaultOf(field);
     switch (field.kind) {
       case FieldKind::kRequired:
         if (text.size() > static_cast<std::size_t>(field.width))

@@ -126,8 +126,8 @@ std::vector<FieldSpec> FieldsOf(const TypeColumns& type) {
   fields.reserve(rows.size());
   for (std::size_t k = 0; k < rows.size(); ++k) {
     const definitions::dialogs::FieldRow& row = rows[k];
-    fields.push_back(
-        {type.columns[k], row.kind, row.ReadLength(), row.min, row.max, row.readDefault});
+    fields.push_back({type.columns[k], row.kind, row.ReadLength(), row.min, row.max,
+                      row.readDefault, row.row == definitions::dialogs::RowKind::kLiteral});
   }
   return fields;
 }

@@ -23,6 +23,8 @@ struct FieldSpec {
   double min = 0;           // range of integer and number fields
   double max = 0;
   std::string defaultValue;
+  // A reserved place: any single token is taken there, and nothing is stored.
+  bool reserved = false;
 };
 
 struct ObjectSpec {

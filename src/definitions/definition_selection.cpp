@@ -20,11 +20,16 @@ std::string LineStart(platform::TextControl& document, std::int32_t line, int co
   return text;
 }
 
-// The line holding the "#" that ends the definition whose header is on line `header`: looked
-// for behind the header and in the following lines of the block, which ends before the next
-// empty line or header line. `header` itself when there is none. Only the block is read, so
-// the cost does not grow with the document.
-std::int32_t DefinitionEnd(platform::TextControl& document, std::int32_t header) {
+// Where the definition whose header is on line `header` ends: the line and column of its "#",
+// looked for behind the header and in the following lines of the block, which ends before the
+// next empty line or header line. No column when there is none. Only the block is read, so the
+// cost does not grow with the document.
+struct DefinitionEndAt {
+  std::int32_t line = 0;
+  int column = -1;
+};
+
+DefinitionEndAt DefinitionEnd(platform::TextControl& document, std::int32_t header) {
   const std::int32_t lines = document.GetLineCount();
   for (std::int32_t line = header; line < lines; ++line) {
     const int length = document.GetLineLength(line);
@@ -33,10 +38,24 @@ std::int32_t DefinitionEnd(platform::TextControl& document, std::int32_t header)
     const std::string text = LineStart(document, line, length);
     if (line != header && StartsDefinition(text))
       break;
-    if (text.find('#', line == header ? 4 : 0) != std::string::npos)
-      return line;
+    const std::size_t hash = text.find('#', line == header ? 4 : 0);
+    if (hash != std::string::npos)
+      return {line, static_cast<int>(hash)};
   }
-  return header;
+  return {header, -1};
+}
+
+// True when the "#" at (column, line) is followed directly by CR LF: the line break then belongs
+// to the definition's selection. Any other line end (a lone LF, a CR the control does not
+// break at, text behind the "#") stays outside it.
+bool EndsWithLineBreak(platform::TextControl& document, std::int32_t line, int column) {
+  if (column + 1 != document.GetLineLength(line) || line + 1 >= document.GetLineCount())
+    return false;
+  document.SetCaretPos(column + 1, line);
+  document.SelectLines(-(column + 1), 1);
+  std::string lineBreak;
+  document.GetSelectedText(lineBreak);
+  return lineBreak == "\r\n";
 }
 
 }  // namespace
@@ -63,15 +82,44 @@ void MarkiereDefinition(DefinitionExchange& exchange, platform::TextControl& doc
       continue;
     if (!StartsDefinition(start))
       break;
-    const std::int32_t end = DefinitionEnd(document, line);
+    // From the header through its "#", with the line break when the "#" ends its line: text
+    // behind the "#" is not part of the definition. Without a "#" the header line.
+    const DefinitionEndAt end = DefinitionEnd(document, line);
+    const bool wholeLines = end.column < 0 || EndsWithLineBreak(document, end.line, end.column);
     document.SetCaretPos(0, line);
-    document.SelectLines(0, end - line + 1);
+    if (wholeLines) {
+      document.SelectLines(0, end.line - line + 1);
+    } else {
+      document.SelectLines(end.column + 1, end.line - line);
+    }
     exchange.giAuswahl = Auswahl::kDefinition;
     document.SetRedraw(true, true, true);
     return;
   }
   document.SetCaretPos(column, caretLine);
   document.SetRedraw(true, true, true);
+}
+
+bool WriteOverDefinition(platform::TextControl& document, const std::string& definition,
+                         bool replace) {
+  bool dropBreak = false;
+  if (replace && definition.ends_with("\r\n")) {
+    std::string selected;
+    dropBreak = document.GetSelectedText(selected) && !selected.ends_with("\r\n");
+  }
+  const std::size_t length = dropBreak ? definition.size() - 2 : definition.size();
+  document.ReplaceSel(definition, static_cast<int>(length));
+  return dropBreak;
+}
+
+void CaretToNextLine(DefinitionExchange& exchange, platform::TextControl& document) {
+  int column = 0;
+  std::int32_t line = 0;
+  document.GetCaretPos(column, line);
+  document.SetCaretPos(0, line + 1);
+  std::int32_t reached = 0;
+  document.GetCaretPos(column, reached);
+  exchange.endLineFirst = reached != line + 1 && column > 0;
 }
 
 }  // namespace ve::definitions

@@ -102,6 +102,31 @@ std::int32_t FieldValue::Integer() const {
   return 0;
 }
 
+std::size_t DefinitionLength(std::string_view text) {
+  const std::size_t end = text.find('#');
+  return end == std::string_view::npos ? text.size() : end + 1;
+}
+
+std::string QuotedFieldText(std::string_view value) {
+  std::string text;
+  text.reserve(value.size());
+  std::size_t k = 0;
+  while (k < value.size()) {
+    const char c = value[k];
+    if (c != '\r' && c != '\n') {
+      text += c;
+      ++k;
+      continue;
+    }
+    while (k < value.size() && (value[k] == '\r' || value[k] == '\n'))
+      ++k;
+    text += "\r\n";
+    if (k < value.size() && (value[k] == '$' || value[k] == ';'))
+      text += ' ';
+  }
+  return text;
+}
+
 bool IsSeparator(char c) {
   return kSeparators[static_cast<unsigned char>(c)];
 }
@@ -232,10 +257,19 @@ std::string NumberText(double value) {
 FieldValue HoleParameter(DefinitionExchange& exchange, int kind, int maxLen,
                          std::string_view defaultValue, double min, double max) {
   const std::string& text = exchange.gsDefinition;
-  const std::size_t length = text.size();
+  std::size_t length = text.size();
+  bool readable = true;
+  if (length > kMaxDefinitionLength) {
+    // Reading never passes the "#", so a long text is read as far as its "#" when the
+    // definition itself is short enough (a selection with its line break, a rest behind it).
+    const std::size_t definition =
+        DefinitionLength(std::string_view(text).substr(0, kMaxDefinitionLength + 1));
+    readable = definition <= kMaxDefinitionLength;
+    length = definition;
+  }
 
   std::string_view token;
-  if (length <= kMaxDefinitionLength) {
+  if (readable) {
     std::size_t p = exchange.giPosition < 1 ? 1 : static_cast<std::size_t>(exchange.giPosition);
     // Skip separators; the "#" that ends the definition stays unread, so that every later
     // call stops here again.
@@ -330,7 +364,7 @@ AddResult AddParameter(DefinitionExchange& exchange, const FieldValue& value, in
       }
       break;
     case FieldKind::kQuoted:
-      t = '"' + std::string(std::string_view(v).substr(0, w)) + '"';
+      t = '"' + QuotedFieldText(v).substr(0, w) + '"';
       t.append(w + 3 - t.size(), ' ');
       break;
     case FieldKind::kInteger:

@@ -30,7 +30,8 @@ struct ObjectFormat {
 inline constexpr std::string_view kLineBreakText = "\r\n";
 inline constexpr int kLineBreakWidth = 24;
 
-// Longest definition text the reader accepts (read positions stay 16-bit).
+// Longest definition the reader accepts, from its header through its "#" (read positions stay
+// 16-bit).
 inline constexpr std::size_t kMaxDefinitionLength = 32767;
 
 // The writer reports a blank required field as this number plus the field's index.
@@ -68,6 +69,16 @@ bool IsSeparator(char c);
 // True when a line starts a definition: "$" or ";" first and a blank as fourth character.
 bool StartsDefinition(std::string_view line);
 
+// Length of the definition at the start of `text`: through its first "#", or the whole text
+// when it holds none. What follows the "#" (its line break) does not count.
+std::size_t DefinitionLength(std::string_view text);
+
+// The text a quoted field is written with: every run of line breaks (CR and LF in any mix)
+// becomes one CR LF, and a line that would begin with "$" or ";" gets a leading blank. So a
+// written definition holds no empty line and no line that looks like a header, and its
+// selection, the recipe scan, activation and the compiler all see it whole.
+std::string QuotedFieldText(std::string_view value);
+
 // Value of the longest leading part of `text` that forms a number (sign, digits, "." and
 // digits, exponent with E or D; "&H" hexadecimal, "&O" octal); 0 when it does not begin with a
 // number. "." is the decimal separator whatever the locale. Empty when the number does not fit
@@ -85,7 +96,8 @@ std::string NumberText(double value);
 // giPosition behind it. Returns text for kinds 1, 2 and 4, a whole number for kind 3 and
 // nothing for other kinds. A missing, empty, too long or out-of-range field gives the default.
 // Reading ends at the "#" that ends the definition: from there on every field is its default.
-// A text longer than kMaxDefinitionLength is not read at all (every field is its default).
+// A definition longer than kMaxDefinitionLength (DefinitionLength) is not read at all (every
+// field is its default).
 FieldValue HoleParameter(DefinitionExchange& exchange, int kind, int maxLen,
                          std::string_view defaultValue, double min, double max);
 
@@ -98,7 +110,8 @@ struct [[nodiscard]] AddResult {
 
 // Appends one field to exchange.gsDefinition in the given layout (ObjectFormat values).
 // Text longer than the width is cut to it, except for integer and number fields, which are
-// always written whole so that the value they hold survives.
+// always written whole so that the value they hold survives. A quoted field's text is first
+// made QuotedFieldText.
 AddResult AddParameter(DefinitionExchange& exchange, const FieldValue& value, int width, int kind,
                        const FieldValue& defaultValue, int index, int objectFormat);
 

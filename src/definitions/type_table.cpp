@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "definitions/definition_syntax.h"
 // forms_runtime.h uses ShowMode without including its header.
 #include "platform/forms/types.h"
 
@@ -105,6 +106,14 @@ void ZeigeObjektDialog(DefinitionExchange& exchange, const TypeTable& table,
     case Auswahl::kDefinition: {
       std::string selected;
       document.GetSelectedText(selected);
+      if (DefinitionLength(selected) > kMaxDefinitionLength) {
+        // The reader would give every field its default, and OK would write those over it.
+        if (host.runtime != nullptr) {
+          host.runtime->MsgBox(shell::GetText(host.lcid, kDefinitionTooLongMessage),
+                               platform::MsgButtons::kOk, platform::MsgIcon::kExclamation);
+        }
+        break;
+      }
       exchange.gsDefinition = std::move(selected);
       exchange.giPosition = 4;
       int g = 0;

@@ -45,6 +45,8 @@ std::span<const TypeEntry> TypeEntries();
 
 // Message shown for a selected definition whose type has no dialog.
 inline constexpr int kUnknownDefinitionMessage = 2503;
+// Message for a selected definition longer than the reader takes (kMaxDefinitionLength).
+inline constexpr int kDefinitionTooLongMessage = 2504;
 
 // The object type table: codes and dialogs by group and index.
 struct TypeTable {
@@ -66,11 +68,25 @@ bool SucheTypCode(const TypeTable& table, const DefinitionExchange& exchange, in
                   int& index);
 
 // Selects the definition around the caret of the editor's document and sets giAuswahl: 1 with
-// the definition's whole lines selected, 2 when the caret stands on an empty line (it goes to
-// the line's start), 0 otherwise (the caret is put back). The definition ends at its first "#";
-// that "#" is looked for only in the definition's block, up to the next empty line or header
-// line. Without one only the header line is selected.
+// the definition selected, 2 when the caret stands on an empty line (it goes to the line's
+// start), 0 otherwise (the caret is put back). The definition ends at its first "#"; that "#" is
+// looked for only in the definition's block, up to the next empty line or header line. The
+// selection runs from the start of the header line through the "#" and takes the CR LF behind
+// it when the "#" ends its line; text behind the "#", and any other line end, stay outside.
+// Without a "#" the header line is selected whole.
 void MarkiereDefinition(DefinitionExchange& exchange, platform::TextControl& document);
+
+// Writes a definition built as "...#" CR LF over the selected definition (replace) or at the
+// caret. Over a selection that does not end with CR LF (text behind the "#", another line end,
+// the end of the text) the CR LF is left out, so that what stood behind the definition stays
+// as it was. Returns true when the CR LF was left out.
+bool WriteOverDefinition(platform::TextControl& document, const std::string& definition,
+                         bool replace);
+
+// Puts the caret at the start of the line below the caret's line; behind the last line, at the
+// end of the text, with exchange.endLineFirst set when that last line holds text. So what is
+// written next starts a line of its own.
+void CaretToNextLine(DefinitionExchange& exchange, platform::TextControl& document);
 
 // What ZeigeObjektDialog needs besides the table.
 struct ObjectDialogHost {
@@ -83,7 +99,9 @@ struct ObjectDialogHost {
 };
 
 // Opens the dialog for the state MarkiereDefinition left: the selected definition's dialog
-// (giAuswahl 1), the new-object chooser (2), or nothing.
+// (giAuswahl 1), the new-object chooser (2), or nothing. A selected definition longer than
+// kMaxDefinitionLength opens no dialog: message kDefinitionTooLongMessage, the document and the
+// selection stay.
 void ZeigeObjektDialog(DefinitionExchange& exchange, const TypeTable& table,
                        platform::TextControl& document, const ObjectDialogHost& host);
 

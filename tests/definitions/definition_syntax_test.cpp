@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <clocale>
 #include <locale>
 #include <ostream>
@@ -210,6 +211,26 @@ TEST(Reader, RejectsTooLongDefinitionText) {
   EXPECT_EQ(ex.giPosition, 4);
 }
 
+// The limit counts the definition through its "#": a selection's line break or a rest behind the
+// "#" does not make a definition of the longest length unreadable.
+TEST(Reader, LimitCountsTheDefinitionThroughItsHash) {
+  const std::string head = "$F0 Name \"Kommentar\" \"";
+  const std::string definition =
+      head + std::string(kMaxDefinitionLength - head.size() - 3, 'x') + "\" #";
+  ASSERT_EQ(definition.size(), kMaxDefinitionLength);
+  EXPECT_EQ(DefinitionLength(definition + "\r\n"), kMaxDefinitionLength);
+  for (const std::string& behind : {std::string("\r\n"), std::string(" Rest der Zeile\r\n")}) {
+    DefinitionExchange ex = Reading(definition + behind);
+    EXPECT_EQ(HoleParameter(ex, FieldKind::kRequired, 32, "", 0, 0).Text(), "Name");
+    EXPECT_EQ(HoleParameter(ex, FieldKind::kQuoted, 28, "", 0, 0).Text(), "Kommentar");
+    EXPECT_EQ(HoleParameter(ex, FieldKind::kQuoted, 98, "d", 0, 0).Text(), "d");  // too long
+    EXPECT_EQ(HoleParameter(ex, FieldKind::kRequired, 32, "e", 0, 0).Text(), "e");
+    EXPECT_EQ(ex.giPosition, static_cast<int>(kMaxDefinitionLength));
+  }
+  DefinitionExchange ex = Reading("$F0 N" + std::string(kMaxDefinitionLength, ' ') + "#\r\n");
+  EXPECT_EQ(HoleParameter(ex, FieldKind::kRequired, 32, "", 0, 0).Text(), "");
+}
+
 // The "#" ends the definition: nothing behind it on the same line is read as a field.
 TEST(Reader, StopsAtTheEndOfTheDefinition) {
   DefinitionExchange ex = Reading("$T0 Kessel1 \"K\" 3 # Nachbar \"X\" 5 6\r\n");
@@ -343,6 +364,69 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"\r\n", kLineBreakWidth, FieldKind::kOptional, "", "\r\n                       ",
                   "", "\r\n                       "},
         WriteCase{"x", 3, 9, "y", "", " ", " "}));
+
+struct QuotedTextCase {
+  const char* what;
+  std::string value;
+  std::string written;  // between the quotes
+};
+
+class QuotedLineBreaks : public ::testing::TestWithParam<QuotedTextCase> {};
+
+// A quoted field written with line breaks holds no empty line and no line that begins like a
+// header, reads back as written and is written the same again.
+TEST_P(QuotedLineBreaks, WriteNoEmptyLineAndNoHeaderLine) {
+  const QuotedTextCase& c = GetParam();
+  EXPECT_EQ(QuotedFieldText(c.value), c.written);
+  for (int format = 0; format < 3; ++format) {
+    DefinitionExchange ex;
+    ex.gsDefinition = "$F0 ";
+    ASSERT_EQ(AddParameter(ex, c.value, 98, FieldKind::kQuoted, "", 3, format).error, 0);
+    EXPECT_TRUE(ex.gsDefinition.starts_with("$F0 \"" + c.written + "\"")) << format;
+    ex.gsDefinition += "#\r\n";
+    EXPECT_EQ(ex.gsDefinition.find("\n\r\n"), std::string::npos);
+    EXPECT_EQ(ex.gsDefinition.find("\n\n"), std::string::npos);
+    EXPECT_EQ(ex.gsDefinition.find("\n$"), std::string::npos);
+    EXPECT_EQ(ex.gsDefinition.find("\n;"), std::string::npos);
+    ex.giPosition = 4;
+    const std::string read = HoleParameter(ex, FieldKind::kQuoted, 98, "", 0, 0).Text();
+    EXPECT_EQ(read, c.written) << format;
+    DefinitionExchange again;
+    again.gsDefinition = "$F0 ";
+    ASSERT_EQ(AddParameter(again, read, 98, FieldKind::kQuoted, "", 3, format).error, 0);
+    EXPECT_EQ(again.gsDefinition + "#\r\n", ex.gsDefinition) << format;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, QuotedLineBreaks,
+    ::testing::Values(
+        QuotedTextCase{"single line breaks stay", "a:=1\r\nb:=2", "a:=1\r\nb:=2"},
+        QuotedTextCase{"an empty line goes", "a:=1\r\n\r\nb:=2", "a:=1\r\nb:=2"},
+        QuotedTextCase{"breaks of every kind become one CR LF", "a\n\n\r\r\nb\rc\nd",
+                       "a\r\nb\r\nc\r\nd"},
+        QuotedTextCase{"a line beginning with dollar gets a blank", "A\r\n$T0 X", "A\r\n $T0 X"},
+        QuotedTextCase{"a line beginning with semicolon gets a blank", "x\r\n\r\n;kommentar",
+                       "x\r\n ;kommentar"},
+        QuotedTextCase{"dollar and semicolon inside a line stay", "$a;b\r\n c$", "$a;b\r\n c$"},
+        QuotedTextCase{"a blank line is no empty line", "a\r\n  \r\nb", "a\r\n  \r\nb"},
+        QuotedTextCase{"breaks at both ends", "\r\n\r\nmitte\r\n", "\r\nmitte\r\n"}),
+    [](const ::testing::TestParamInfo<QuotedTextCase>& param) {
+      std::string name = param.param.what;
+      for (char& ch : name)
+        ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+      return name;
+    });
+
+// The width cuts the text as written, so a cut never gives a field longer than the reader takes.
+TEST(Writer, QuotedLineBreaksAreCutToTheWidth) {
+  DefinitionExchange ex;
+  ASSERT_EQ(AddParameter(ex, "ab\n\ncd", 5, FieldKind::kQuoted, "", 3, 1).error, 0);
+  EXPECT_EQ(ex.gsDefinition, "\"ab\r\nc\" ");
+  ex.gsDefinition.clear();
+  ASSERT_EQ(AddParameter(ex, "abcd\n$e", 5, FieldKind::kQuoted, "", 3, 1).error, 0);
+  EXPECT_EQ(ex.gsDefinition, "\"abcd\r\" ");
+}
 
 TEST(Writer, BlankRequiredFieldReportsItsIndexAndAppendsNothing) {
   for (const char* blank : {"", "   "}) {

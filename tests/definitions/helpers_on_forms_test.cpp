@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "definitions/definition_syntax.h"
 #include "definitions/input_helpers.h"
 #include "definitions/type_table.h"
 #include "platform/clipboard.h"
@@ -133,6 +134,41 @@ INSTANTIATE_TEST_SUITE_P(Cases, UnknownDefinition,
                                                        "Objektdefinition ist nicht bekannt!"},
                                            UnknownCase{"$T0 Kessel1 \"\" 0 \"\" 1 2 1 #\r\n", 1033,
                                                        "Unknown Object Definition!"}));
+
+// A definition whose text from its header through its "#" is longer than the reader takes
+// opens no dialog: a message of its own, and the document, the selection and the definition
+// text stay. One of the longest length still goes on to its dialog (here: none, so 2503).
+TEST_F(EditCommand, DefinitionTooLongToEditShowsItsOwnMessage) {
+  const std::string head = "$F0 Lang \"K\" \"";
+  for (const std::size_t length : {kMaxDefinitionLength + 1, kMaxDefinitionLength + 5000}) {
+    for (const std::int32_t lcid : {1031, 1033}) {
+      const std::string definition = head + std::string(length - head.size() - 3, 'x') + "\" #\r\n";
+      const std::string text = definition + "Ende\r\n";
+      exchange.gsDefinition = "vorher";
+      runtime.AnswerMessageBox(platform::MsgResult::kOk);
+      const std::size_t shown = runtime.MessageBoxes().size();
+      EditAtTheTop(text, lcid);
+      ASSERT_EQ(runtime.MessageBoxes().size(), shown + 1);
+      const auto& box = runtime.MessageBoxes().back();
+      EXPECT_EQ(box.request.text,
+                lcid == 1031
+                    ? "Die Objektdefinition ist l\xE4nger als 32767 Zeichen und kann nicht "
+                      "im Dialog bearbeitet werden!"
+                    : "The object definition is longer than 32767 characters and cannot "
+                      "be edited in its dialog!");
+      EXPECT_EQ(box.request.icon, platform::MsgIcon::kExclamation);
+      EXPECT_EQ(document.GetText(), text);
+      EXPECT_EQ(Selected(), definition);
+      EXPECT_EQ(exchange.gsDefinition, "vorher");
+    }
+  }
+  const std::string longest =
+      head + std::string(kMaxDefinitionLength - head.size() - 3, 'x') + "\" #\r\n";
+  runtime.AnswerMessageBox(platform::MsgResult::kOk);
+  EditAtTheTop(longest, 1031);
+  EXPECT_EQ(runtime.MessageBoxes().back().request.text, "Objektdefinition ist nicht bekannt!");
+  EXPECT_EQ(exchange.gsDefinition, longest);
+}
 
 TEST_F(EditCommand, NothingHappensOutsideADefinition) {
   exchange.gsDefinition = "vorher";

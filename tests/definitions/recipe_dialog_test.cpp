@@ -265,6 +265,47 @@ TEST_F(RecipeFixture, ADottedNameIsWrittenWithTheExtensionAndReadsBackShort) {
   EditAt(0, 0);
 }
 
+class ControlFileToken : public RecipeFixture, public ::testing::WithParamInterface<const char*> {};
+
+// An unchanged OK writes the control file token back as it was read, whatever its length up to
+// the field's width; the ".rct" ending is never cut.
+TEST_P(ControlFileToken, IsWrittenBackAsReadByAnUnchangedOk) {
+  const std::string definition =
+      std::string("$O5 R1 \"\" N1 \"\" RZ ") + GetParam() + " \"\" 0 \"\" 0 \"\" 0 \"\" 0 0 #\r\n";
+  for (int format : {0, 1, 2}) {
+    objectFormat = format;
+    document.SetText(definition);
+    OnModal("FDODivRezept", [](FormDriver& d) { d.Click("cmdOk"); });
+    EditAt(0, 0);
+    OnModal("FDODivRezept", [](FormDriver& d) { d.Click("cmdOk"); });
+    EditAt(0, 0);
+    const std::string text = Text();
+    EXPECT_NE(text.find(std::string(" ") + GetParam() + " "), std::string::npos)
+        << format << ": " << text;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tokens, ControlFileToken,
+                         ::testing::Values("ABCDEFGHIJ.r", "ABCDEFGHI", "ABCDEFGHIJKL", "abc",
+                                           "Sorte1.txt", "Sorte1.RCT", "a.b.rct", "ABCDEFGH.rct"));
+
+TEST_F(RecipeFixture, AChangedControlFileBoxIsWrittenWithTheWholeExtension) {
+  document.SetText("$O5 R1 \"\" N1 \"\" RZ ABCDEFGHIJ.r #\r\n");
+  OnModal("FDODivRezept", [](FormDriver& d) {
+    EXPECT_EQ(BoxText(d, 4), "ABCDEFGHIJ");
+    d.Get<platform::TextBox>({"txtDO", 4}).SetText("ABCDEFGHIJK");
+    d.Click("cmdOk");
+  });
+  EditAt(0, 0);
+  EXPECT_EQ(Text(), "$O5 R1 \"\" N1 \"\" RZ ABCDEFGH.rct \"\" 0 \"\" 0 \"\" 0 \"\" 0 0 #\r\n");
+  OnModal("FDODivRezept", [](FormDriver& d) {
+    d.Focus({"txtDO", 4}).Type("Neu");
+    d.Click("cmdOk");
+  });
+  EditAt(0, 0);
+  EXPECT_EQ(Text(), "$O5 R1 \"\" N1 \"\" RZ Neu.rct \"\" 0 \"\" 0 \"\" 0 \"\" 0 0 #\r\n");
+}
+
 TEST_F(RecipeFixture, BitNumbersReadWithDefaultZeroAndAreWrittenAsTyped) {
   // The definition ends behind the control file: empty triggers, bits 0, not loaded.
   document.SetText("$O5 R1 \"\" N1 \"\" RZ S.rct #\r\n");

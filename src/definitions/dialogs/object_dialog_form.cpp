@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "definitions/input_helpers.h"
+#include "definitions/type_table.h"
 #include "platform/text/text_control.h"
 #include "shell/text/form_texts.h"
 #include "shell/text/get_text.h"
@@ -294,11 +295,13 @@ int ObjectDialogForm::BuildDefinition() {
   return 0;
 }
 
-void ObjectDialogForm::WriteDefinition() {
+bool ObjectDialogForm::WriteDefinition() {
   DefinitionExchange& ex = *Exchange();
   EndLineIfPending(ex, *ex.goDokument);
-  ex.goDokument->ReplaceSel(ex.gsDefinition, static_cast<int>(ex.gsDefinition.size()));
+  const bool cut =
+      WriteOverDefinition(*ex.goDokument, ex.gsDefinition, ex.giAuswahl == Auswahl::kDefinition);
   ex.giAuswahl = Auswahl::kNone;
+  return cut;
 }
 
 void ObjectDialogForm::ReportMissing(int error) {
@@ -337,13 +340,11 @@ void ObjectDialogForm::Insert() {
     ReportMissing(error);
     return;
   }
-  // A changed definition that was being edited goes; the new text takes its place and further
-  // Inserts follow it.
-  if (mbGeaendert && ex->giAuswahl == Auswahl::kDefinition) {
-    ex->goDokument->DeleteSel();
-    ex->giAuswahl = Auswahl::kNone;
-  }
-  WriteDefinition();
+  // A definition that was being edited is still selected: the new text takes its place (changed
+  // or not, the selection is written over), and further Inserts follow it on lines of their
+  // own.
+  if (WriteDefinition())
+    CaretToNextLine(*ex, *ex->goDokument);
   CountUp();
 }
 

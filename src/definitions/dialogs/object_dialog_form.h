@@ -58,7 +58,9 @@ class ObjectDialogForm final : public ExchangeForm {
   void ReadFields();
   // Appends the rows to exchange.gsDefinition; 0, or the writer's error number.
   int BuildDefinition();
-  void WriteDefinition();
+  // Writes exchange.gsDefinition over the selected definition or at the caret; true when the
+  // line break behind it was left out (see WriteOverDefinition).
+  bool WriteDefinition();
   void ReportMissing(int error);
   void Ok();
   void Insert();

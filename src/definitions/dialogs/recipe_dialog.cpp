@@ -21,22 +21,30 @@ constexpr int kFileTriggerHelp = 3053;
 constexpr int kValueTriggerHelp = 3055;
 
 // The recipe editor's single instance, made on the first use of cmdDefinieren and kept with
-// the dialog.
+// the dialog, and the Steuerdatei token the dialog last read with what its box showed of it.
 struct RecipeDialogState {
   std::unique_ptr<recipe::FRezeptSteuerelement> editor;
+  std::string controlFileRead;
+  std::string controlFileShown;
 };
 
 // What the box shows of the field read: the text before the first ".".
-std::string ControlFileToBox(const std::string& read) {
-  return read.substr(0, read.find('.'));
+std::string ControlFileToBox(RecipeDialogState& state, const std::string& read) {
+  state.controlFileRead = read;
+  state.controlFileShown = read.substr(0, read.find('.'));
+  return state.controlFileShown;
 }
 
-// What the writer gets for the box: its text and ".rct"; nothing for an empty box, so that the
-// writer reports the field as missing.
-std::string ControlFileFromBox(const std::string& box) {
+// What the writer gets for the box: the token as it was read while the box still shows it,
+// otherwise the box's text (at most the name length, so that the field's width never cuts the
+// extension) and ".rct"; nothing for an empty box, so that the writer reports the field as
+// missing.
+std::string ControlFileFromBox(const RecipeDialogState& state, const std::string& box) {
   if (box.find_first_not_of(' ') == std::string::npos)
     return {};
-  return box + std::string(recipe::kControlFileExtension);
+  if (!state.controlFileRead.empty() && box == state.controlFileShown)
+    return state.controlFileRead;
+  return box.substr(0, recipe::kControlFileNameLength) + std::string(recipe::kControlFileExtension);
 }
 
 // A trigger and its bit number: the quoted trigger text, the bit with write default 1 and read
@@ -127,6 +135,7 @@ std::vector<LayoutItem> RecipeLayout(const ObjectDialogForm& form) {
 
 DialogSpec RecipeDialog() {
   DialogSpec spec;
+  auto state = std::make_shared<RecipeDialogState>();
   spec.rows = {
       Required(14, 32).Label(1150).Help(3047).Keys("a"),
       Quoted(15, 32).Label(1151).Help(3048).Keys("a"),
@@ -136,7 +145,8 @@ DialogSpec RecipeDialog() {
           .Help(3050)
           .Keys("p")
           .MaxLength(static_cast<int>(recipe::kControlFileNameLength))
-          .Convert(ControlFileToBox, ControlFileFromBox),
+          .Convert([state](const std::string& read) { return ControlFileToBox(*state, read); },
+                   [state](const std::string& box) { return ControlFileFromBox(*state, box); }),
       LineBreak(),
   };
   const std::vector<std::vector<FieldRow>> triggers = {
@@ -153,7 +163,6 @@ DialogSpec RecipeDialog() {
                       {"chkDO", 5},  {"txtDO", 6},  {"txtDO", 7},  {"txtDO", 8},  {"txtDO", 9},
                       {"txtDO", 10}, {"txtDO", 11}, {"txtDO", 12}, {"txtDO", 13}, {"txtDO", 2}};
 
-  auto state = std::make_shared<RecipeDialogState>();
   spec.hooks.containers = AddTriggerFrames;
   spec.hooks.build = [state](ObjectDialogForm& form) { AddDefineButton(form, state); };
   spec.hooks.afterRead = UpdateDefineButton;

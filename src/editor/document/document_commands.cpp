@@ -170,8 +170,9 @@ void FindInsertionPoint(definitions::DefinitionExchange& exchange,
         std::int32_t after = 0;
         document.GetCaretPos(column, after);
         if (column != 0) {
-          // The definition ends on the last line without a line break.
-          EndLastLine(exchange, document);
+          // The selection ended at the "#": text stands behind it on its line, or the
+          // definition ends the document without a line break.
+          definitions::CaretToNextLine(exchange, document);
         } else {
           document.SetCaretPos(0, after);
         }
