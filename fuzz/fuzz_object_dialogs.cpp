@@ -8,7 +8,13 @@
 // box takes must read back as it stood (blanks around a quoted text aside), and the dialog's
 // output must be stable from its second write on.
 //
-// Input: byte 0 chooses the type table entry, byte 1 the layout (bits 0-1), English (bit 2),
+// A stable text then goes into a document between other text (plain lines, text behind the
+// "#", lone CRs, or the end of the text): every line of the definition selects it, from its
+// header through its "#" (with the CR LF behind it, when there is one), and opening it from the
+// document and pressing OK, twice, leaves the whole document as it was.
+//
+// Input: byte 0 chooses the type table entry (and, divided by the number of entries, the text
+// around the definition in the document), byte 1 the layout (bits 0-1), English (bit 2),
 // the editor's interface preset (bits 3-5), typing (bit 6) and an inactive definition (bit 7);
 // with typing, byte 2 chooses the box, byte 3 the length of the typed text (bit 7: paste) and
 // that text follows. The rest follows the type code and its blank.
@@ -18,7 +24,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "definitions/dialogs/dialog_registration.h"
@@ -176,6 +184,73 @@ bool ReadsBackAsHeld(const Shown& before, const Shown& after) {
   return same;
 }
 
+// What stands around the definition in the document: the lines before it, and what follows
+// its "#" (the definition's own CR LF left out).
+struct Surroundings {
+  const char* before;
+  const char* behind;
+};
+
+constexpr Surroundings kSurroundings[] = {
+    {"Kopf\r\n", "\r\nEnde\r\n"},
+    {"Kopf\r\n\r\n", " Rest der Zeile\r\nEnde"},
+    {"", "\r$F0 Nachbar \"\" \"y\" #\rText\r"},
+    {"Kopf\r\n", ""},
+};
+
+std::int32_t LineBreaks(std::string_view text) {
+  return static_cast<std::int32_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+// Selects the definition at the caret's line as the edit command does and checks the
+// selection; the exchange state is then set for the dialog.
+void SelectAt(ve::platform::TextControl& document, DefinitionExchange& exchange, int column,
+              std::int32_t line, const std::string& expected) {
+  document.SetCaretPos(column, line);
+  MarkiereDefinition(exchange, document);
+  Check(exchange.giAuswahl == Auswahl::kDefinition);
+  std::string selected;
+  document.GetSelectedText(selected);
+  if (selected != expected)
+    std::fprintf(stderr, "line %d selects [%s]\n", line, selected.c_str());
+  Check(selected == expected);
+  exchange.gsDefinition = selected;
+  exchange.giPosition = 4;
+  exchange.goDokument = &document;
+}
+
+// The stable text of a definition (it ends with "#" and CR LF) in a document: selectable from
+// each of its lines, and two edits with OK leave the document as it was.
+void CheckInDocument(ObjectDialogForm& dialog, ve::platform::HeadlessRuntime& runtime,
+                     const std::string& stable, const Surroundings& around) {
+  const std::string definition = stable.substr(0, stable.size() - 2);
+  const std::string behind = around.behind;
+  const std::string text = around.before + definition + behind;
+  const std::string expected = definition + (behind.starts_with("\r\n") ? "\r\n" : "");
+  ve::platform::MemoryClipboard clipboard;
+  ve::platform::BufferTextControl document(clipboard);
+  document.SetText(text);
+  DefinitionExchange exchange;
+  const std::int32_t first = LineBreaks(around.before);
+  const std::int32_t last = first + LineBreaks(definition);
+  for (std::int32_t line = first; line <= last; ++line)
+    SelectAt(document, exchange, static_cast<int>(line - first) % 5, line, expected);
+  for (int round = 0; round < 2; ++round) {
+    SelectAt(document, exchange, 0, round == 0 ? last : first, expected);
+    runtime.OnModal(std::string(dialog.FormName()), [](ve::platform::FormDriver& d) {
+      Check(!dynamic_cast<ObjectDialogForm&>(d.form()).mbGeaendert);
+      d.Click("cmdOk");
+      if (d.form().Visible())
+        d.Click("cmdAbbrechen");
+    });
+    dialog.ShowModal(exchange);
+    if (document.GetText() != text)
+      std::fprintf(stderr, "edited [%s]\ninto [%s]\n", text.c_str(), document.GetText().c_str());
+    Check(document.GetText() == text);
+    Check(exchange.giAuswahl == Auswahl::kNone);
+  }
+}
+
 DialogForm FormOf(const TypeEntry& entry) {
   DialogForm form{entry.formName, entry.captionId, entry.helpId, {}};
   for (const TypeEntry& other : TypeEntries()) {
@@ -192,6 +267,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   const auto entries = TypeEntries();
   const TypeEntry& entry = entries[data[0] % entries.size()];
+  const Surroundings& around = kSurroundings[(data[0] / entries.size()) % std::size(kSurroundings)];
   const int layout = (data[1] & 3) % 3;
   const std::int32_t language = (data[1] & 4) ? 1033 : 1031;
   const int preset = ((data[1] >> 3) & 7) % 7 - 1;
@@ -261,6 +337,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!second.quoteInQuotedField) {
       Check(ReadsBackAsHeld(second, third));
       Check(third.text == second.text);
+      CheckInDocument(*dialog, runtime, second.text, around);
     }
     for (const std::string& failure : runtime.Failures())
       std::fprintf(stderr, "runtime failure: %s\n", failure.c_str());
@@ -273,10 +350,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // What was written reads back as the dialog held it, and so writes the same text.
     Check(ReadsBackAsHeld(first, second));
     Check(second.text == first.text);
+    CheckInDocument(*dialog, runtime, first.text, around);
   } else if (!second.quoteInQuotedField) {
     const Shown third = OpenAndOk(*dialog, runtime, second.text);
     Check(ReadsBackAsHeld(second, third));
     Check(third.text == second.text);
+    CheckInDocument(*dialog, runtime, second.text, around);
   }
   for (const std::string& failure : runtime.Failures())
     std::fprintf(stderr, "runtime failure: %s\n", failure.c_str());

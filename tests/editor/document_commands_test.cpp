@@ -179,7 +179,14 @@ INSTANTIATE_TEST_SUITE_P(
         InsertCase{"DefinitionOnTheLastLineWaitsForTheInsertion", "\r\n$F0 A \"x\"#", 0, 1, 1,
                    "\r\n$F0 A \"x\"#", 10, true},
         InsertCase{"DefinitionEndingWithALineBreak", "$F0 A#\r\n", 0, 0, 1, "$F0 A#\r\n"},
-        InsertCase{"EmptyDocument", "", 0, 0, 0, ""}),
+        InsertCase{"EmptyDocument", "", 0, 0, 0, ""},
+        // Text behind the "#" belongs to no definition but stays on its line.
+        InsertCase{"TextBehindTheHash", "$F0 A \"x\" # Rest\r\nB\r\n", 3, 0, 1,
+                   "$F0 A \"x\" # Rest\r\nB\r\n"},
+        InsertCase{"TextBehindTheHashOnTheLastLineWaitsForTheInsertion", "$F0 A \"x\" # Rest", 3, 0,
+                   0, "$F0 A \"x\" # Rest", 16, true},
+        InsertCase{"LoneCarriageReturnBehindTheHash", "$F0 A #\r$F0 B #\rText\r\n\r\n", 0, 0, 1,
+                   "$F0 A #\r$F0 B #\rText\r\n\r\n"}),
     [](const testing::TestParamInfo<InsertCase>& param_info) { return param_info.param.name; });
 
 TEST_F(DocumentSave, InsertedDefinitionNeverGoesInsideTheOldOne) {
