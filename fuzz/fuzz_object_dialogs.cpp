@@ -1,12 +1,13 @@
 // Opens arbitrary bytes as the definition of any object type in the dialog the add-in registers
 // for it (headless), fills empty required fields, presses OK and opens what was written again:
 // the dialog must show what it held when it wrote, and write the same text again. A hand-edited
-// quoted field that holds a double quote cannot be written back as it was, so for such inputs
-// only the third write is compared with the second.
+// quoted field that holds a double quote, or line breaks the writer writes otherwise (empty
+// lines, lone CRs or LFs, a line beginning with "$" or ";"), cannot be written back as it was,
+// so for such inputs only the third write is compared with the second.
 //
 // With typing (byte 1 bit 6) the user first types or pastes text into one box; the text the
-// box takes must read back as it stood (blanks around a quoted text aside), and the dialog's
-// output must be stable from its second write on.
+// box takes must read back as it stood (blanks around a quoted text and the writer's rule for
+// its line breaks aside), and the dialog's output must be stable from its second write on.
 //
 // A stable text then goes into a document between other text (plain lines, text behind the
 // "#", lone CRs, or the end of the text): every line of the definition selects it, from its
@@ -52,7 +53,8 @@ struct Shown {
   std::vector<std::string> loaded;
   std::vector<std::string> written;
   bool quoteInQuotedField = false;
-  std::string text;  // what OK wrote into the document; empty: nothing
+  bool quotedTextRewritten = false;  // the quote, or line breaks written otherwise
+  std::string text;                  // what OK wrote into the document; empty: nothing
 };
 
 std::vector<std::string> ValuesOf(const ObjectDialogForm& form) {
@@ -79,6 +81,20 @@ bool QuoteInQuotedField(const ObjectDialogForm& form) {
   for (const FieldRow& row : form.Rows()) {
     if (row.control == FieldControl::kTextBox && row.kind == FieldKind::kQuoted &&
         form.Get<ve::platform::TextBox>(row.ref).Text().find('"') != std::string::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// A quoted field's box holds a text that the writer does not write as it stands.
+bool QuotedTextRewritten(const ObjectDialogForm& form) {
+  for (const FieldRow& row : form.Rows()) {
+    if (row.control != FieldControl::kTextBox || row.kind != FieldKind::kQuoted)
+      continue;
+    const std::string& text = form.Get<ve::platform::TextBox>(row.ref).Text();
+    if (text.find('"') != std::string::npos ||
+        QuotedFieldText(text).substr(0, static_cast<std::size_t>(row.width)) != text) {
       return true;
     }
   }
@@ -144,6 +160,7 @@ Shown OpenAndOk(ObjectDialogForm& dialog, ve::platform::HeadlessRuntime& runtime
     }
     shown.written = ValuesOf(form);
     shown.quoteInQuotedField = QuoteInQuotedField(form);
+    shown.quotedTextRewritten = QuotedTextRewritten(form);
     d.Click("cmdOk");
     if (d.form().Visible())
       d.Click("cmdAbbrechen");
@@ -317,6 +334,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         typed.held.find_first_not_of(' ') != std::string::npos) {
       std::string expected = typed.held;
       if (row->kind == FieldKind::kQuoted) {
+        // A quoted text is written with its line breaks made one CR LF each, no line beginning
+        // with "$" or ";", and cut to the width.
+        expected = QuotedFieldText(expected).substr(0, static_cast<std::size_t>(row->width));
         expected.erase(0, expected.find_first_not_of(' '));
         expected.erase(expected.find_last_not_of(' ') + 1);
       }
@@ -334,7 +354,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // From the second write on the output is stable.
     const Shown third = OpenAndOk(*dialog, runtime, second.text);
-    if (!second.quoteInQuotedField) {
+    if (!second.quotedTextRewritten) {
       Check(ReadsBackAsHeld(second, third));
       Check(third.text == second.text);
       CheckInDocument(*dialog, runtime, second.text, around);
@@ -346,12 +366,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const Shown second = OpenAndOk(*dialog, runtime, first.text);
   Check(!second.text.empty());
-  if (!first.quoteInQuotedField) {
+  if (!first.quotedTextRewritten) {
     // What was written reads back as the dialog held it, and so writes the same text.
     Check(ReadsBackAsHeld(first, second));
     Check(second.text == first.text);
     CheckInDocument(*dialog, runtime, first.text, around);
-  } else if (!second.quoteInQuotedField) {
+  } else if (!second.quotedTextRewritten) {
     const Shown third = OpenAndOk(*dialog, runtime, second.text);
     Check(ReadsBackAsHeld(second, third));
     Check(third.text == second.text);
