@@ -38,7 +38,7 @@ using platform::FormDriver;
 
 // What the user does in a box of the first dialog before OK.
 struct Action {
-  enum Kind { kPaste, kType };
+  enum Kind { kPaste, kType, kSelectTab };
   Kind kind;
   ControlRef box;
   std::string text;
@@ -68,6 +68,16 @@ Action Paste(ControlRef box, std::string text) {
 }
 Action Type(std::string text) {
   return {Action::kType, {}, std::move(text)};
+}
+Action SelectTab(ControlRef tabs, int page) {
+  return {Action::kSelectTab, std::move(tabs), std::to_string(page)};
+}
+
+std::string Quotes(int count) {
+  std::string text;
+  for (int k = 0; k < count; ++k)
+    text += "\"\" ";
+  return text;
 }
 
 // Every text box, combo box, check box and option button of the form with its value.
@@ -172,6 +182,12 @@ const RoundTripCase kCases[] = {
      "FDOTrbStandard",
      {Paste({"txtDO", 4}, "DB1\r\n\r\n\r\nDBW2\r\n;DBW4")},
      {{{"txtDO", 4}, "DB1\r\nDBW2\r\n ;DBW4"}}},
+    {"MultiplexAddressPastedOnItsTab",
+     "$T5 Multi \"\" 0 Quelle " + Quotes(16) + "1 2 1 Takt #\r\n",
+     0,
+     "FDOTrbMultiplex",
+     {SelectTab({"tabAdresse"}, 7), Paste({"txtDO16", 7}, "X\r\n\r\n;Y")},
+     {{{"txtDO16", 7}, "X\r\n ;Y"}}},
     {"AddressOverTwoLinesInTheDocument",
      "$T0 Kessel1 \"\" 0 \"DB1\r\n  DBW2\" 20 2 1 #\r\n",
      0,
@@ -330,6 +346,8 @@ TEST_P(DefinitionRoundTrip, ReadsBackTheSameEverywhere) {
     for (const Action& action : c.actions) {
       if (action.kind == Action::kPaste)
         d.Paste(action.box, action.text);
+      else if (action.kind == Action::kSelectTab)
+        d.SelectTab(action.box, std::stoi(action.text));
       else
         d.Type(action.text);
     }
