@@ -2,6 +2,7 @@
 // checks the reader's position and range guarantees, writes the values back in every layout
 // and checks that they read back unchanged.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -119,6 +120,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     known.push_back(fields[k]);
     knownValues.push_back(values[k]);
   }
+  // What reads back: the values, a quoted text as the writer writes its line breaks (cut to the
+  // width, blanks around it trimmed).
+  std::vector<FieldValue> written = knownValues;
+  for (std::size_t k = 0; k < known.size(); ++k) {
+    if (known[k].kind != FieldKind::kQuoted)
+      continue;
+    std::string text = QuotedFieldText(knownValues[k].Text())
+                           .substr(0, static_cast<std::size_t>(std::max(known[k].maxLen, 0)));
+    if (text.empty()) {
+      written[k] = FieldValue(known[k].defaultValue);
+      continue;
+    }
+    text.erase(0, text.find_first_not_of(' '));
+    text.erase(text.find_last_not_of(' ') + 1);
+    written[k] = FieldValue(text);
+  }
   for (int format = 0; format < 3; ++format) {
     DefinitionExchange out;
     out.gsDefinition = "$T0 ";
@@ -135,7 +152,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     out.gsDefinition += "#\r\n";
     out.giPosition = 4;
-    Check(ReadAll(out, known, true) == knownValues);
+    Check(ReadAll(out, known, true) == written);
   }
   return 0;
 }

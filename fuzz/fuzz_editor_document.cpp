@@ -99,17 +99,28 @@ void EditAtCaret(shell::AddInContext& ctx, platform::HeadlessRuntime& runtime,
   bool dialog = false;
   switch (exchange.giAuswahl) {
     case definitions::Auswahl::kDefinition: {
-      // Whole lines from a header line on.
+      // From the start of a header line through the "#" that ends the definition, with the
+      // CR LF behind it when one follows; the whole header line when there is no "#".
       Check(selected.begin == 0 || before[selected.begin - 1] == '\n');
-      Check(selected.end == before.size() || before[selected.end - 1] == '\n');
       Check(selected.end > selected.begin);
-      Check(definitions::StartsDefinition(std::string_view(before).substr(selected.begin)));
+      const std::string_view text =
+          std::string_view(before).substr(selected.begin, selected.end - selected.begin);
+      Check(definitions::StartsDefinition(text));
+      const std::size_t hash = text.find('#', 4);
+      if (hash != std::string_view::npos) {
+        Check(hash + 1 == text.size() || text.substr(hash + 1) == "\r\n");
+      } else {
+        Check(selected.end == before.size() || text.back() == '\n');
+      }
       definitions::DefinitionExchange probe;
       document.GetSelectedText(probe.gsDefinition);
       Check(probe.gsDefinition == before.substr(selected.begin, selected.end - selected.begin));
       int g = 0, i = 0;
-      dialog = definitions::SucheTypCode(ctx.types, probe, g, i) &&
-               ctx.types.gfrmDialog[g][i] != nullptr;
+      // A definition too long to edit opens no dialog.
+      dialog =
+          definitions::SucheTypCode(ctx.types, probe, g, i) &&
+          ctx.types.gfrmDialog[g][i] != nullptr &&
+          definitions::DefinitionLength(probe.gsDefinition) <= definitions::kMaxDefinitionLength;
       break;
     }
     case definitions::Auswahl::kEmptyLine: {
