@@ -181,6 +181,22 @@ TEST_F(DialogFixture, InsertOnAnEditedDefinitionReplacesItOnceThenAddsBehind) {
   EXPECT_EQ(Text(), "$F0 F1 \"\" \"b\" #\r\n$F0 F2 \"\" \"b\" #\r\n\r\nEnde\r\n");
 }
 
+// What stands behind the edited definition's "#" stays on its line; the next Insert goes onto
+// the line below, also when that line is the document's last.
+TEST_F(DialogFixture, InsertBehindTextAfterTheHashAddsOnTheNextLine) {
+  for (const std::string& rest : {std::string(" Rest\r\nEnde\r\n"), std::string(" Rest")}) {
+    document.SetText("$F0 F1 \"\" \"a\" #" + rest);
+    OnModal("FDOForAllgemein", [](FormDriver& d) {
+      d.Type({"txtDO", 3}, "b");
+      d.Click("cmdEinfügen").Click("cmdEinfügen").Click("cmdAbbrechen");
+    });
+    EditAt(0, 0);
+    const std::string first = "$F0 F1 \"\" \"b\" # Rest\r\n";
+    const std::string second = "$F0 F2 \"\" \"b\" #\r\n";
+    EXPECT_EQ(Text(), rest.size() > 5 ? first + second + "Ende\r\n" : first + second);
+  }
+}
+
 TEST_F(DialogFixture, InactiveDefinitionKeepsItsStatus) {
   document.SetText(";F0 F1 \"K\" \"a\" #\r\n");
   OnModal("FDOForAllgemein", [](FormDriver& d) {
