@@ -21,4 +21,7 @@ if(VE_FUZZ)
   endif()
   # Coverage instrumentation for the code under test; the fuzz targets add the driver.
   add_compile_options(-fsanitize=fuzzer-no-link)
+  # A debug build for fuzzing is optimized a little, as libFuzzer and the address sanitizer
+  # expect: unoptimized, the instrumented standard-library calls take most of a fuzz run.
+  add_compile_options($<$<CONFIG:Debug>:-O1>)
 endif()

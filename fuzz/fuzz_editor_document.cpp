@@ -203,7 +203,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static AddIn* addIn = new AddIn;
   platform::HeadlessRuntime& runtime = addIn->runtime;
   shell::AddInContext& ctx = addIn->ctx;
-  const std::size_t failuresBefore = runtime.Failures().size();
   ctx.exchange = definitions::DefinitionExchange();
   ctx.gLCID = (data[0] & 16) ? 1033 : 1031;
   {
@@ -247,10 +246,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
 
-  for (std::size_t k = failuresBefore; k < runtime.Failures().size(); ++k)
-    std::fprintf(stderr, "runtime failure: %s\n", runtime.Failures()[k].c_str());
-  Check(runtime.Failures().size() == failuresBefore);
+  for (const std::string& failure : runtime.Failures())
+    std::fprintf(stderr, "runtime failure: %s\n", failure.c_str());
+  Check(runtime.Failures().empty());
   editor.Unload(platform::UnloadMode::kAppShutdown);
   ctx.editor.gfrmEditor.reset();
+  // The next input finds the runtime as new: nothing shown, scripted or copied before.
+  runtime.Reset();
   return 0;
 }

@@ -114,5 +114,37 @@ TEST(ModalTest, MessageBoxInsideAModalScript) {
   EXPECT_NO_THROW(rt.Verify());
 }
 
+TEST(ModalTest, ResetRuntimeServesTheNextRunAsNew) {
+  HeadlessRuntime rt;
+  SampleDialog dialog(rt);
+  rt.OnModal("FSample", [&](FormDriver& d) {
+    EXPECT_THROW(rt.Reset(), std::logic_error);  // not while the dialog is modal
+    rt.MsgBox("Saved");
+    d.Esc();
+  });
+  rt.OnModal("FUnused", [](FormDriver&) {});
+  rt.AnswerMessageBox(MsgResult::kOk);
+  rt.AnswerMessageBox(MsgResult::kNo);
+  rt.AnswerPopup("mnuUnused");
+  rt.Clipboard().SetText("Probe");
+  dialog.Show(ShowMode::kModal);
+  EXPECT_THROW(dialog.Show(ShowMode::kModal), HeadlessFailure);
+  ASSERT_FALSE(rt.Failures().empty());
+
+  rt.Reset();
+  EXPECT_TRUE(rt.Failures().empty());
+  EXPECT_TRUE(rt.MessageBoxes().empty());
+  EXPECT_TRUE(rt.ShownForms().empty());
+  EXPECT_FALSE(rt.PendingScripts());
+  EXPECT_FALSE(rt.Clipboard().GetText().has_value());
+  EXPECT_NO_THROW(rt.Verify());
+  // The form still works with the reset runtime.
+  rt.OnModal("FSample", [](FormDriver& d) { d.Type("txtName", "Var2").Enter(); });
+  dialog.Show(ShowMode::kModal);
+  EXPECT_EQ(dialog.name_box->Text(), "Var2");
+  EXPECT_EQ(rt.ShownForms().size(), 1u);
+  EXPECT_NO_THROW(rt.Verify());
+}
+
 }  // namespace
 }  // namespace ve::platform

@@ -63,6 +63,22 @@ Form* HeadlessRuntime::FindLoaded(const std::string& name) const {
   return nullptr;
 }
 
+void HeadlessRuntime::Reset() {
+  if (!modal_stack_.empty())
+    throw std::logic_error("the runtime cannot be reset while " + modal_stack_.back()->Name() +
+                           " is shown modally");
+  modal_scripts_.clear();
+  box_answers_.clear();
+  popup_answers_.clear();
+  message_boxes_.clear();
+  shown_.clear();
+  popups_.clear();
+  failures_.clear();
+  clipboard_.Clear();
+  help_.ClearRequests();
+  do_events_ = 0;
+}
+
 void HeadlessRuntime::Verify() {
   std::vector<std::string> problems = failures_;
   for (const ModalScript& script : modal_scripts_) {

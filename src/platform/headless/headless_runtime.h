@@ -101,6 +101,10 @@ class HeadlessRuntime final : public FormsRuntime {
   const std::vector<std::string>& Failures() const { return failures_; }
   bool PendingScripts() const { return !modal_scripts_.empty(); }
   void Verify();
+  // Forgets the scripts, answers, records and failures and empties the clipboard and the help
+  // record, so that one runtime serves run after run (a fuzz target's inputs) as a new one would;
+  // the forms and timers of the program stay. Raises std::logic_error while a form is modal.
+  void Reset();
   // Records a failure, reports it and throws HeadlessFailure.
   [[noreturn]] void Fail(const std::string& message);
 
