@@ -12,10 +12,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -28,11 +26,10 @@
 #include "platform/forms/text_box.h"
 #include "platform/headless/form_driver.h"
 #include "platform/headless/headless_runtime.h"
-#include "platform/host/atomic_file.h"
 #include "platform/host/file_settings_store.h"
+#include "platform/host/memory_settings_store.h"
 #include "platform/host/text_encoding.h"
 #include "shell/addin_context.h"
-#include "temporary_folder.h"
 
 using namespace ve;
 using platform::Variant;
@@ -41,11 +38,6 @@ using ve::fuzzing::Check;
 namespace {
 
 constexpr const char* kProject = "Fuzz";
-
-const std::filesystem::path& StoreFolder() {
-  static const std::filesystem::path folder = ve::fuzz::TemporaryFolder("channel");
-  return folder;
-}
 
 // Entries built from the bytes: per entry a section byte, a key byte, a kind byte, a length
 // byte and that many bytes of the value.
@@ -160,12 +152,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool opc = (data[0] & 8) != 0;
   const std::string_view rest(reinterpret_cast<const char*>(data + 2), size - 2);
 
-  const std::filesystem::path& folder = StoreFolder();
-  for (const auto& entry : std::filesystem::directory_iterator(folder))
-    std::filesystem::remove_all(entry.path());
-  platform::FileSettingsStore store(folder);
-  platform::WriteFileAtomically(store.ProjectFile(kProject),
-                                (data[1] & 1) ? FileFromEntries(rest) : std::string(rest));
+  // The project's store holds what its file holds; kept in memory, as files would only cost
+  // time here (the store file's reader has its own target).
+  platform::MemorySettingsStore store;
+  store.Load(kProject, (data[1] & 1) ? FileFromEntries(rest) : std::string(rest));
 
   platform::HeadlessRuntime runtime;
   runtime.SetLenient(true);
