@@ -25,8 +25,8 @@
 #include "platform/headless/form_driver.h"
 #include "platform/headless/headless_runtime.h"
 #include "platform/host/file_registry.h"
-#include "platform/host/file_settings_store.h"
 #include "platform/host/linux_tools.h"
+#include "platform/host/memory_settings_store.h"
 #include "platform/text/text_control.h"
 #include "shell/addin_calls.h"
 #include "shell/addin_context.h"
@@ -187,7 +187,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     platform::HeadlessRuntime runtime;
     platform::LinuxTools tools{std::make_unique<platform::FileRegistry>(Root() / "registry"),
                                Root() / "tmp"};
-    platform::FileSettingsStore store{Root() / "store"};
+    platform::MemorySettingsStore store;
     shell::AddInContext ctx;
     AddIn() {
       runtime.SetLenient(true);
@@ -204,7 +204,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   platform::HeadlessRuntime& runtime = addIn->runtime;
   shell::AddInContext& ctx = addIn->ctx;
   ctx.exchange = definitions::DefinitionExchange();
+  // Each input starts with an empty project settings store (what the last one saved is gone).
+  addIn->store.Clear();
   ctx.gLCID = (data[0] & 16) ? 1033 : 1031;
+  // The project folder holds only this input's document (no backup of an earlier one).
+  for (const auto& entry : std::filesystem::directory_iterator(Root() / "project"))
+    std::filesystem::remove_all(entry.path());
   {
     std::ofstream out(Root() / "project" / "Anlage.dxt", std::ios::binary | std::ios::trunc);
     out << bytes;
