@@ -69,7 +69,9 @@ const char* const kStoredFile = R"({"format": "ve-settings", "version": 1, "sect
   {"name": "Device1", "entries": [
     {"key": "ProgID", "type": "text", "value": "Muster.Treiber"},
     {"key": "ScanTime", "type": "int16", "value": 250},
-    {"key": "Since", "type": "datetime", "value": "2020-02-29T08:15:00"}]},
+    {"key": "Since", "type": "datetime", "value": "2020-02-29T08:15:00"},
+    {"key": "Mask", "type": "binary", "value": [1, 2, 3]},
+    {"key": "Later", "type": "currency", "value": "12.50"}]},
   {"name": "Device2", "entries": [{"key": "Flag", "type": "bool", "value": true}]}]})";
 
 const ContractCase kCases[] = {
@@ -152,6 +154,10 @@ const ContractCase kCases[] = {
        log.Read(h, "device1", "scantime", Variant(std::int16_t{0}));
        log.Read(h, "Device1", "Since", Variant(""));
        log.Read(h, "Device2", "Flag", Variant(std::int16_t{0}));
+       log.Read(h, "Device1", "Mask", Variant("kind unknown"));
+       log.Read(h, "Device1", "Later", Variant(std::int16_t{4}));
+       log.Write(h, "Device1", "MASK", Variant(std::int32_t{7}));
+       log.Read(h, "Device1", "Mask", Variant(""));
        log.Write(h, "Device1", "ScanTime", Variant(std::int16_t{500}));
        log.Write(h, "Device3", "ProgID", Variant("Neu"));
        log.Delete(h, "Device2");

@@ -74,8 +74,9 @@ Variant MemorySettingsStore::Read(std::int32_t handle, std::string_view section,
   if (stored == nullptr)
     return default_value;
   for (const SettingsEntry& entry : stored->entries) {
+    // An entry kept in a kind the store does not know gives the default, too.
     if (EqualsIgnoreCase(entry.key, key))
-      return entry.value.ConvertToTypeOf(default_value);
+      return entry.stored_kind.empty() ? entry.value.ConvertToTypeOf(default_value) : default_value;
   }
   return default_value;
 }
@@ -91,6 +92,8 @@ void MemorySettingsStore::Write(std::int32_t handle, std::string_view section, s
   for (SettingsEntry& entry : target->entries) {
     if (EqualsIgnoreCase(entry.key, key)) {
       entry.value = std::move(stored);
+      entry.stored_kind.clear();
+      entry.stored_value.clear();
       return;
     }
   }
