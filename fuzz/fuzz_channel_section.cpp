@@ -5,8 +5,9 @@
 // be the name the dialog shows.
 //
 // Input: byte 0 chooses the slot (bits 0-2), an OPC server channel (bit 3) and English (bit
-// 4); byte 1 bit 0 chooses how the rest makes the file: as its bytes, or as entries built from
-// the bytes (so that most inputs get past the file's syntax to the section's values).
+// 4); byte 1 bit 0 chooses how the rest fills the project's store: as the bytes of its file, or
+// as entries built from the bytes (so that most inputs get past the file's syntax to the
+// section's values).
 
 #include <cstddef>
 #include <cstdint>
@@ -21,12 +22,12 @@
 #include "channels/channel_settings.h"
 #include "channels/device_dialog.h"
 #include "fuzz_check.h"
+#include "platform/error.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/list_controls.h"
 #include "platform/forms/text_box.h"
 #include "platform/headless/form_driver.h"
 #include "platform/headless/headless_runtime.h"
-#include "platform/host/file_settings_store.h"
 #include "platform/host/memory_settings_store.h"
 #include "platform/host/text_encoding.h"
 #include "shell/addin_context.h"
@@ -40,12 +41,15 @@ namespace {
 constexpr const char* kProject = "Fuzz";
 
 // Entries built from the bytes: per entry a section byte, a key byte, a kind byte, a length
-// byte and that many bytes of the value.
-std::string FileFromEntries(std::string_view bytes) {
+// byte and that many bytes of the value. They go in through the store's writes, which keep them
+// as reading a file of them would (names ignore letter case, the later value wins, a number no
+// file holds is refused) without making and parsing that file; the reader gets the bytes as
+// they stand in the other mode, and has its own target.
+void WriteEntries(platform::SettingsStore& store, std::string_view bytes) {
   static const char* const kKeys[] = {"ProgID",     "ProgID_Inactive", "OPCServer", "Description",
                                       "Comment",    "AsyncRead",       "ScanTime",  "StaticItems",
                                       "DirectRead", "StartTimeOut",    "progid",    "Extra"};
-  platform::SettingsFileData file;
+  const std::int32_t handle = store.Open(kProject);
   std::size_t k = 0;
   while (k + 4 <= bytes.size()) {
     const auto sectionByte = static_cast<unsigned char>(bytes[k]);
@@ -80,16 +84,13 @@ std::string FileFromEntries(std::string_view bytes) {
                                            1 + keyByte % 28, keyByte % 24, keyByte % 60, 0});
         break;
     }
-    platform::SettingsSection* target = nullptr;
-    for (platform::SettingsSection& s : file.sections) {
-      if (s.name == section)
-        target = &s;
+    try {
+      store.Write(handle, section, kKeys[keyByte % std::size(kKeys)], value);
+    } catch (const platform::PlatformError&) {
+      // Not kept, as the reader skips what no file can hold.
     }
-    if (target == nullptr)
-      target = &file.sections.emplace_back(platform::SettingsSection{section, {}});
-    target->entries.push_back({kKeys[keyByte % std::size(kKeys)], std::move(value)});
   }
-  return platform::SerializeSettingsFile(file);
+  store.Close(handle);
 }
 
 std::vector<std::string> ValuesOf(const platform::Form& form) {
@@ -155,7 +156,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The project's store holds what its file holds; kept in memory, as files would only cost
   // time here (the store file's reader has its own target).
   platform::MemorySettingsStore store;
-  store.Load(kProject, (data[1] & 1) ? FileFromEntries(rest) : std::string(rest));
+  if (data[1] & 1)
+    WriteEntries(store, rest);
+  else
+    store.Load(kProject, rest);
 
   platform::HeadlessRuntime runtime;
   runtime.SetLenient(true);
