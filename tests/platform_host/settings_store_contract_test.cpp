@@ -204,8 +204,8 @@ TEST_P(SettingsStoreContractTest, MemoryStoreDoesAsTheFileStore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SettingsStoreContractTest, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<ContractCase>& info) {
-                           return std::string(info.param.name);
+                         [](const testing::TestParamInfo<ContractCase>& test) {
+                           return std::string(test.param.name);
                          });
 
 TEST(MemorySettingsStoreTest, ClearForgetsEveryStoreButKeepsHandles) {
