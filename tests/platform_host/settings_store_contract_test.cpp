@@ -40,6 +40,12 @@ class Log {
              const Variant& value) {
     Try("write " + section + "/" + key, [&] { store_.Write(handle, section, key, value); });
   }
+  void Keys(std::int32_t handle, const std::string& section) {
+    std::string line = "keys " + section + ":";
+    for (const std::string& key : store_.SectionKeys(handle, section))
+      line += " " + key;
+    lines_.push_back(line);
+  }
   void Delete(std::int32_t handle, const std::string& section) {
     Try("delete " + section, [&] { store_.DeleteSection(handle, section); });
   }
@@ -154,6 +160,10 @@ const ContractCase kCases[] = {
        log.Read(h, "device1", "scantime", Variant(std::int16_t{0}));
        log.Read(h, "Device1", "Since", Variant(""));
        log.Read(h, "Device2", "Flag", Variant(std::int16_t{0}));
+       log.Keys(h, "device1");
+       log.Read(h, "Device1", "ScanTime", Variant());
+       log.Read(h, "Device1", "Since", Variant());
+       log.Read(h, "Device1", "Mask", Variant());
        log.Read(h, "Device1", "Mask", Variant("kind unknown"));
        log.Read(h, "Device1", "Later", Variant(std::int16_t{4}));
        log.Write(h, "Device1", "MASK", Variant(std::int32_t{7}));
@@ -161,7 +171,10 @@ const ContractCase kCases[] = {
        log.Write(h, "Device1", "ScanTime", Variant(std::int16_t{500}));
        log.Write(h, "Device3", "ProgID", Variant("Neu"));
        log.Delete(h, "Device2");
+       log.Keys(h, "Device1");
+       log.Keys(h, "Device2");
        log.Close(h);
+       log.Keys(h, "Device1");
      }},
     {"ACorruptFileReadsAsEmpty", "{\"format\": \"ve-settings\", \"sections\": [",
      [](Log& log) {
