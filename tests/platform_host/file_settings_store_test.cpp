@@ -310,6 +310,8 @@ INSTANTIATE_TEST_SUITE_P(
             {"key": "c", "type": "bool", "value": 1}]}]})"},
         UnknownSettingsCase{"KindNoText", R"({"sections": [{"name": "S", "entries": [
             {"key": "c", "type": 1, "value": 1}]}]})"},
+        UnknownSettingsCase{"KindEmpty", R"({"sections": [{"name": "S", "entries": [
+            {"key": "c", "type": "", "value": "v"}]}]})"},
         UnknownSettingsCase{"EntryMember", R"({"sections": [{"name": "S", "entries": [
             {"key": "c", "type": "text", "value": "v", "since": 2}]}]})"}),
     [](const testing::TestParamInfo<UnknownSettingsCase>& param) { return param.param.name; });

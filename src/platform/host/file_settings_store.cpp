@@ -177,6 +177,8 @@ std::optional<SettingsEntry> EntryFromJson(const Json& item) {
     return std::nullopt;
   SettingsEntry entry{Utf8ToWindows1252(key->get_ref<const std::string&>()), Variant()};
   const std::string& kind_name = kind->get_ref<const std::string&>();
+  if (kind_name.empty())
+    return std::nullopt;  // a kept entry is told from a known one by its kind's name
   if (!IsKnownKind(kind_name)) {
     // Kept as it was: another program's kind of value is no reason to lose it.
     entry.stored_kind = kind_name;
