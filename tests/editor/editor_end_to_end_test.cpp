@@ -73,6 +73,18 @@ class EditorEndToEnd : public testing::Test {
   FormDriver Drive(platform::Form& form) { return host.Runtime().Drive(form); }
   FormDriver Drive() { return Drive(Editor()); }
   void ClickTool(const std::string& tool) { Drive().ClickTool(kToolBarName, kStandardBand, tool); }
+  // The chooser's formula type and its dialog, filled with "Formel2" and "y*2".
+  void ScriptFormulaThroughTheChooser() {
+    host.Runtime().OnModal("FDOneu", [](FormDriver& d) {
+      d.PickText("lstDOGruppe", "Formel / Bedingung");
+      d.PickText({"lstDOTyp", 3}, "Formel");
+      d.Click("cmdOk");
+    });
+    host.Runtime().OnModal("FDOForAllgemein", [](FormDriver& d) {
+      d.Type({"txtDO", 1}, "Formel2").Type({"txtDO", 3}, "y*2");
+      d.Click("cmdOk");
+    });
+  }
   std::string Selected() {
     std::string text;
     Doc().GetSelectedText(text);
@@ -110,15 +122,7 @@ TEST_F(EditorEndToEnd, DoubleClickOnTheRootNodeOpensTheProjectsDocument) {
 TEST_F(EditorEndToEnd, F8OnAnEmptyLineInsertsAFormulaThroughTheChooser) {
   host.DblClick("VAREditor");
   Doc().SetCaretPos(0, 1);
-  host.Runtime().OnModal("FDOneu", [](FormDriver& d) {
-    d.PickText("lstDOGruppe", "Formel / Bedingung");
-    d.PickText({"lstDOTyp", 3}, "Formel");
-    d.Click("cmdOk");
-  });
-  host.Runtime().OnModal("FDOForAllgemein", [](FormDriver& d) {
-    d.Type({"txtDO", 1}, "Formel2").Type({"txtDO", 3}, "y*2");
-    d.Click("cmdOk");
-  });
+  ScriptFormulaThroughTheChooser();
   Drive().Key(platform::keys::kF8);
   EXPECT_EQ(Doc().GetText(),
             "$F0 Formel1 \"\" \"x+1\" #\r\n"
@@ -139,15 +143,7 @@ TEST_F(EditorEndToEnd, F8OnTheLastLineEndsItOnlyWhenADefinitionGoesIn) {
   host.DblClick("VAREditor");
   Doc().SetCaretPos(0, 2);
 
-  host.Runtime().OnModal("FDOneu", [](FormDriver& d) {
-    d.PickText("lstDOGruppe", "Formel / Bedingung");
-    d.PickText({"lstDOTyp", 3}, "Formel");
-    d.Click("cmdOk");
-  });
-  host.Runtime().OnModal("FDOForAllgemein", [](FormDriver& d) {
-    d.Type({"txtDO", 1}, "Formel2").Type({"txtDO", 3}, "y*2");
-    d.Click("cmdOk");
-  });
+  ScriptFormulaThroughTheChooser();
   Drive().Key(platform::keys::kF8);
   EXPECT_EQ(Doc().GetText(),
             "$F0 Formel1 \"\" \"x+1\" #\r\n"
