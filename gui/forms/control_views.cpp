@@ -110,10 +110,10 @@ class LabelView final : public ControlView {
     w->setAlignment(AlignmentOf(label_.TextAlignment()));
     w->setAutoFillBackground(label_.Opaque());
   }
-  bool eventFilter(QObject*, QEvent* event) override {
+  bool FilterEvent(QObject*, QEvent* event) override {
     if (event->type() == QEvent::MouseButtonRelease)
       form().UserClick(label_);
-    if (event->type() == QEvent::MouseButtonDblClick)
+    else if (event->type() == QEvent::MouseButtonDblClick)
       form().UserDblClick(label_);
     return false;
   }
@@ -176,7 +176,7 @@ class TextBoxView final : public ControlView {
     }
   }
 
-  bool eventFilter(QObject*, QEvent* event) override {
+  bool FilterEvent(QObject*, QEvent* event) override {
     switch (event->type()) {
       case QEvent::ContextMenu:
         ContextMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
@@ -216,10 +216,12 @@ class TextBoxView final : public ControlView {
     return ShownSelection() == std::pair<int, int>(box_.SelStart(), box_.SelLength());
   }
   void UserSelected() {
-    if (Syncing() || ShowsModelSelection())
+    if (!Accepting() || ShowsModelSelection())
       return;
     const auto [start, length] = ShownSelection();
     form().UserSelect(box_, start, length);
+    if (!Live())
+      return;
     // The form may keep its own selection (the one GotFocus made for the click that gave the
     // focus); the widget may go on moving its caret after the signal, so it is shown again
     // once the widget is done with the event.
@@ -227,7 +229,7 @@ class TextBoxView final : public ControlView {
       QMetaObject::invokeMethod(
           this,
           [this] {
-            if (widget() != nullptr && !ShowsModelSelection())
+            if (Live() && widget() != nullptr && !ShowsModelSelection())
               Sync(Property::kSelection);
           },
           Qt::QueuedConnection);
@@ -245,12 +247,16 @@ class TextBoxView final : public ControlView {
     copy->setEnabled(selected);
     paste->setEnabled(!box_.Locked());
     QAction* chosen = menu.exec(at);
+    if (!Live())
+      return;
     if (chosen == cut) {
       form().UserFocus(box_);
-      form().UserChar(platform::chars::kCut);
+      if (Live())
+        form().UserChar(platform::chars::kCut);
     } else if (chosen == copy) {
       form().UserFocus(box_);
-      form().UserChar(platform::chars::kCopy);
+      if (Live())
+        form().UserChar(platform::chars::kCopy);
     } else if (chosen == paste) {
       form().UserPaste(box_);
     } else if (chosen == all) {
@@ -270,7 +276,7 @@ class CommandButtonView final : public ControlView {
     auto* w = static_cast<QPushButton*>(widget());
     w->setAutoDefault(false);
     QObject::connect(w, &QPushButton::clicked, this, [this] {
-      if (!Syncing())
+      if (Accepting())
         form().UserClick(button_);
     });
   }
@@ -293,7 +299,7 @@ class CheckableView : public ControlView {
  public:
   explicit CheckableView(Model& model) : ControlView(model, new Button), model_(model) {
     QObject::connect(button(), &Button::clicked, this, [this] {
-      if (Syncing())
+      if (!Accepting())
         return;
       SyncOwn(Property::kValue);
       form().UserClick(model_);
@@ -391,7 +397,7 @@ class ComboBoxView final : public ControlView {
     w->setInsertPolicy(QComboBox::NoInsert);
     w->setMaxVisibleItems(12);
     QObject::connect(w, &QComboBox::activated, this, [this](int index) {
-      if (Syncing())
+      if (!Accepting())
         return;
       form().UserPick(combo_, index);
       Sync(Property::kOther);
@@ -426,7 +432,7 @@ class ComboBoxView final : public ControlView {
 
  private:
   void UserSelected() {
-    if (Syncing())
+    if (!Accepting())
       return;
     QLineEdit* line = static_cast<QComboBox*>(widget())->lineEdit();
     // Qt puts a chosen item's text into the field before it reports the choice: until the
@@ -475,7 +481,7 @@ class ListBoxView final : public ControlView {
     }
   }
 
-  bool eventFilter(QObject*, QEvent* event) override {
+  bool FilterEvent(QObject*, QEvent* event) override {
     if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick) {
       return false;
     }
@@ -484,11 +490,12 @@ class ListBoxView final : public ControlView {
     const QModelIndex index = w->indexAt(mouse->position().toPoint());
     if (!w->hasFocus())
       w->setFocus(Qt::MouseFocusReason);
-    if (!index.isValid())
+    if (!index.isValid() || !Live())
       return true;
     if (event->type() == QEvent::MouseButtonDblClick) {
       form().UserPick(list_, index.row());
-      form().UserDblClick(list_);
+      if (Live())
+        form().UserDblClick(list_);
     } else if ((mouse->modifiers() & Qt::ControlModifier) &&
                list_.GetMultiSelect() != platform::MultiSelect::kNone) {
       form().UserToggle(list_, index.row());
@@ -606,13 +613,13 @@ class TabsView final : public ControlView {
     rows_->hide();
     buttons_.setExclusive(true);
     QObject::connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
-      if (Syncing() || index < 0)
+      if (!Accepting() || index < 0)
         return;
       form().UserSelectTab(tabs_, index);
       Sync(Property::kTab);
     });
     QObject::connect(&buttons_, &QButtonGroup::idClicked, this, [this](int index) {
-      if (Syncing())
+      if (!Accepting())
         return;
       form().UserSelectTab(tabs_, index);
       Sync(Property::kTab);
@@ -695,18 +702,20 @@ QtTextControl* TextControlOf(const std::any& object) {
 class CustomView final : public ControlView {
  public:
   explicit CustomView(platform::CustomControl& custom)
-      : ControlView(custom, WidgetOf(custom)), custom_(custom) {
+      : ControlView(
+            custom, WidgetOf(custom),
+            TextControlOf(custom.Object()) != nullptr ? Ownership::kControl : Ownership::kWindow),
+        custom_(custom) {
     widget()->installEventFilter(this);
     if (auto* edit = qobject_cast<QPlainTextEdit*>(widget())) {
       edit->viewport()->installEventFilter(this);
     }
     widget()->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   }
-  bool HandlesOwnKeys() const override { return TextControlOf(custom_.Object()) != nullptr; }
 
  protected:
   void SyncOwn(Property) override {}
-  bool eventFilter(QObject*, QEvent* event) override {
+  bool FilterEvent(QObject*, QEvent* event) override {
     if (event->type() == QEvent::FocusIn && !custom_.HasFocus())
       form().UserFocus(custom_);
     return false;
@@ -733,20 +742,36 @@ QString MnemonicText(const std::string& caption) {
 
 // --- ControlView ---
 
-ControlView::ControlView(Control& control, QWidget* widget) : control_(control), widget_(widget) {
+ControlView::ControlView(Control& control, QWidget* widget, Ownership ownership)
+    : control_(control), widget_(widget), ownership_(ownership) {
   widget_->setObjectName(QString::fromStdString(control.Ref().ToString()));
 }
 
 ControlView::~ControlView() {
-  // The text control's widget belongs to its control, not to the form's window.
-  if (widget_ && control_.Kind() == ControlKind::kCustom && HandlesOwnKeys()) {
-    widget_->setParent(nullptr);
+  Detach();
+}
+
+void ControlView::Detach() {
+  if (detached_)
+    return;
+  detached_ = true;
+  // A borrowed widget outlives the window: the form's next load shows it again.
+  if (widget_ && ownership_ == Ownership::kControl) {
     widget_->hide();
+    widget_->setParent(nullptr);
   }
 }
 
+bool ControlView::eventFilter(QObject* watched, QEvent* event) {
+  return !detached_ && FilterEvent(watched, event);
+}
+
+bool ControlView::FilterEvent(QObject*, QEvent*) {
+  return false;
+}
+
 void ControlView::Sync(Property property) {
-  if (!widget_)
+  if (detached_ || !widget_)
     return;
   {
     const SyncScope scope(*this);

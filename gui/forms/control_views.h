@@ -12,9 +12,18 @@ namespace ve::gui {
 // The widget of one control of a form and its binding: Sync brings the widget up to the
 // model's state for a changed property; what the user does on the widget goes to the form's
 // User* operations, never into the model directly. Keys are routed by the form window.
+//
+// Forwarding input may unload the form, and with it the window that holds this view: the
+// window then detaches its views at once but deletes them only after the event has returned.
+// A detached view touches neither the model nor its widget again (Sync and the event filters
+// do nothing; signal handlers check Live() after each forward).
 class ControlView : public QObject {
  public:
-  ControlView(platform::Control& control, QWidget* widget);
+  // Who owns the widget: the form's window (it dies with the window), or the control's own
+  // object (the text control), which the window only borrows while the form is loaded.
+  enum class Ownership { kWindow, kControl };
+  ControlView(platform::Control& control, QWidget* widget,
+              Ownership ownership = Ownership::kWindow);
   ~ControlView() override;
 
   platform::Control& control() const { return control_; }
@@ -27,11 +36,18 @@ class ControlView : public QObject {
   void SetPlacedByGeometry(bool placed) { by_geometry_ = placed; }
   bool PlacedByGeometry() const { return by_geometry_; }
   // The view edits its text itself (the text control); the form window lets its keys through.
-  virtual bool HandlesOwnKeys() const { return false; }
+  bool HandlesOwnKeys() const { return ownership_ == Ownership::kControl; }
+
+  // The form was unloaded: a borrowed widget goes back to its control, out of the window.
+  void Detach();
+  bool Live() const { return !detached_; }
 
  protected:
   virtual void SyncOwn(platform::Property property) = 0;
-  bool Syncing() const { return syncing_ > 0; }
+  // The view's event filter, called only while the view is live.
+  virtual bool FilterEvent(QObject* watched, QEvent* event);
+  // The user's input may go to the model: the view is live and not updating itself.
+  bool Accepting() const { return !detached_ && syncing_ == 0; }
   // Keeps the user's input out of the model while the view updates itself.
   class SyncScope {
    public:
@@ -45,8 +61,12 @@ class ControlView : public QObject {
   };
 
  private:
+  bool eventFilter(QObject* watched, QEvent* event) final;
+
   platform::Control& control_;
   QPointer<QWidget> widget_;
+  const Ownership ownership_;
+  bool detached_ = false;
   bool by_geometry_ = false;
   int syncing_ = 0;
 };

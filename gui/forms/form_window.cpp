@@ -105,7 +105,10 @@ void FormWindow::Detach() {
     return;
   detached_ = true;
   form_.OnChanged.Disconnect(changed_);
-  views_.clear();
+  // The views may be forwarding the very event that unloaded the form: they stop touching the
+  // model and their widgets now and are deleted with the window, after the event.
+  for (auto& [control, view] : views_)
+    view->Detach();
   placed_.clear();
 }
 
@@ -115,6 +118,8 @@ ControlView* FormWindow::ViewOf(const Control& control) const {
 }
 
 Control* FormWindow::ControlAt(const QWidget* widget) const {
+  if (detached_)
+    return nullptr;
   for (const QWidget* w = widget; w != nullptr && w != this; w = w->parentWidget()) {
     for (const auto& [control, view] : views_) {
       if (view->widget() == w)
@@ -450,8 +455,10 @@ void FormWindow::BuildMenuBar() {
     } else {
       QAction* action = menu_bar_->addAction(MnemonicText(entry->Caption()));
       action->setEnabled(entry->Enabled());
-      QObject::connect(action, &QAction::triggered, this,
-                       [this, entry] { form_.UserMenu(*entry); });
+      QObject::connect(action, &QAction::triggered, this, [this, entry] {
+        if (!detached_)
+          form_.UserMenu(*entry);
+      });
     }
   }
   menu_bar_->setVisible(any);
@@ -480,7 +487,11 @@ void FormWindow::AddMenuEntries(QMenu* menu, Control* parent) {
     action->setObjectName(QString::fromStdString(entry->Ref().ToString()));
     action->setEnabled(entry->Enabled());
     BindModelAction(
-        action, [entry] { return entry->Checked(); }, [this, entry] { form_.UserMenu(*entry); });
+        action, [entry] { return entry->Checked(); },
+        [this, entry] {
+          if (!detached_)
+            form_.UserMenu(*entry);
+        });
   }
 }
 
@@ -599,6 +610,8 @@ void FormWindow::UserFocused(QWidget* widget) {
 }
 
 void FormWindow::FocusActiveControl() {
+  if (detached_)
+    return;
   Control* active = form_.ActiveControl();
   if (active == nullptr)
     return;

@@ -46,7 +46,8 @@ class FormWindow final : public QWidget {
   void ApplyParent(QWidget* host);
   // Size and position from the model once the layout is known.
   void PlaceInitially(QWidget* owner);
-  // The form is unloaded (or destroyed): the window lets go of it before it is deleted.
+  // The form is unloaded (or destroyed): the window lets go of it and of its controls before
+  // it is deleted.
   void Detach();
   bool Detached() const { return detached_; }
 
