@@ -1,12 +1,16 @@
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -190,6 +194,47 @@ class QtHarness final : public FormsRuntimeHarness {
     return window != nullptr && QTest::qWaitForWindowActive(window, 1000) &&
            QApplication::activeWindow() == window;
   }
+  void DblClickItem(Form& form, ListBox& list, int item) override {
+    auto* widget = WidgetOf<QListWidget>(form, list.Ref().ToString());
+    ASSERT_NE(widget, nullptr);
+    ASSERT_LT(item, widget->count());
+    const QPoint at = widget->visualItemRect(widget->item(item)).center();
+    QTest::mouseDClick(widget->viewport(), Qt::LeftButton, {}, at);
+  }
+  void ChooseItem(Form& form, ComboBox& combo, int item) override {
+    auto* widget = WidgetOf<QComboBox>(form, combo.Ref().ToString());
+    ASSERT_NE(widget, nullptr);
+    widget->showPopup();
+    QAbstractItemView* view = widget->view();
+    view->setCurrentIndex(view->model()->index(item, 0));
+    QTest::keyClick(view, Qt::Key_Return);
+  }
+  void ClickTab(Form& form, TabbedPages& tabs, int page) override {
+    auto* widget = WidgetOf<QTabWidget>(form, tabs.Ref().ToString());
+    ASSERT_NE(widget, nullptr);
+    QTabBar* bar = widget->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
+  }
+  void ClickCheckBox(Form& form, CheckBox& box) override {
+    auto* widget = WidgetOf<QCheckBox>(form, box.Ref().ToString());
+    ASSERT_NE(widget, nullptr);
+    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(6, widget->height() / 2));
+  }
+  void PressCloseBox(Form& form) override {
+    QWidget* window = runtime_.WindowOf(form);
+    ASSERT_NE(window, nullptr);
+    window->close();
+    // The window hands the close box to the form once the close event has finished.
+    QCoreApplication::sendPostedEvents(window, QEvent::MetaCall);
+  }
+  void DuringNextDoEvents(std::function<void()> action) override {
+    QTimer::singleShot(0, &context_, std::move(action));
+  }
+  // Also lets the menus and bands that a change rebuilds later be rebuilt, the old ones deleted.
+  void Settle() override {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 
   void LetTimePass(int ms) override { QTest::qWait(ms); }
   int HelpRequests() const override { return runtime_.QtHelpService().Requests(); }
@@ -199,11 +244,6 @@ class QtHarness final : public FormsRuntimeHarness {
   bool Shown(const Form& form) const {
     QWidget* window = runtime_.WindowOf(form);
     return window != nullptr && window->isVisible() && QTest::qWaitForWindowExposed(window, 50);
-  }
-  // Lets the menus and bands that a change rebuilds later be rebuilt, the old ones deleted.
-  static void Settle() {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   // The widget of a docked band carries the band's name.
   QWidget* BandOf(const Form& form, const std::string& band) const {

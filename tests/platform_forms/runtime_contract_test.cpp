@@ -72,6 +72,21 @@ class HeadlessHarness final : public FormsRuntimeHarness {
   bool IsActiveWindow(Form& form) override {
     return form.Visible() && (runtime_.TopModal() == nullptr || runtime_.TopModal() == &form);
   }
+  void DblClickItem(Form& form, ListBox& list, int item) override {
+    runtime_.Drive(form).Pick(list.Ref(), item).DblClick(list.Ref());
+  }
+  void ChooseItem(Form& form, ComboBox& combo, int item) override {
+    runtime_.Drive(form).Pick(combo.Ref(), item);
+  }
+  void ClickTab(Form& form, TabbedPages& tabs, int page) override {
+    runtime_.Drive(form).SelectTab(tabs.Ref(), page);
+  }
+  void ClickCheckBox(Form& form, CheckBox& box) override { runtime_.Drive(form).Click(box.Ref()); }
+  void PressCloseBox(Form& form) override { runtime_.Drive(form).CloseBox(); }
+  void DuringNextDoEvents(std::function<void()> action) override {
+    runtime_.DuringDoEvents(std::move(action));
+  }
+  void Settle() override {}
   void LetTimePass(int ms) override { runtime_.AdvanceClock(ms); }
   int HelpRequests() const override {
     return static_cast<int>(runtime_.HelpRecord().Requests().size());

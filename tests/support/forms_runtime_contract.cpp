@@ -8,8 +8,11 @@
 #include "platform/forms/keys.h"
 #include "platform/forms/label.h"
 #include "platform/forms/layout.h"
+#include "platform/forms/list_controls.h"
+#include "platform/forms/tabbed_pages.h"
 #include "platform/forms/text_box.h"
 #include "platform/forms/timer.h"
+#include "platform/forms/wait.h"
 #include "platform/toolbar/tool_bar.h"
 
 namespace ve::test {
@@ -166,6 +169,68 @@ class FocusForm : public Form {
   bool flip = false;    // the menu and tool handlers toggle the check mark in the model
 
  private:
+  std::vector<std::string>& log_;
+};
+
+// A form with one control of each kind that takes a click: every click and double-click is
+// logged, and the handler the test names unloads the form. The button's command waits with
+// window events let through (as a compile run or a started program does).
+class UnloadingForm : public Form {
+ public:
+  UnloadingForm(FormsRuntime& runtime, std::vector<std::string>& log)
+      : Form(runtime, "FUnloading"), log_(log) {
+    SetCaption("Unloading");
+    name_box = &Add<TextBox>("txtName");
+    list = &Add<ListBox>("lstItems");
+    combo = &Add<ComboBox>("cboItems");
+    combo->SetStyle(ComboStyle::kDropDownList);
+    tabs = &Add<TabbedPages>("tabPages");
+    tabs->SetTabs(2);
+    tabs->SetTabCaption(0, "Eins");
+    tabs->SetTabCaption(1, "Zwei");
+    check = &Add<CheckBox>("chkFlag");
+    check->SetCaption("Flag");
+    go = &Add<CommandButton>("cmdGo");
+    go->SetCaption("Go");
+    for (const char* item : {"Alpha", "Beta", "Gamma"}) {
+      list->AddItem(item);
+      combo->AddItem(item);
+    }
+    list->OnDblClick += [this] { Handle("lstItems:dblclick"); };
+    combo->OnClick += [this] { Handle("cboItems:click"); };
+    tabs->OnTabClick += [this](int) { Handle("tabPages:click"); };
+    check->OnClick += [this] { Handle("chkFlag:click"); };
+    go->OnClick += [this] { Go(); };
+    SetLayout(
+        Column({Ctl("txtName").Chars(20), Ctl("lstItems").Lines(4), Ctl("cboItems"),
+                Tabs("tabPages", {Page(0, {Ctl("chkFlag")}), Page(1, {})}), Buttons({"cmdGo"})}));
+  }
+
+  TextBox* name_box;
+  ListBox* list;
+  ComboBox* combo;
+  TabbedPages* tabs;
+  CheckBox* check;
+  CommandButton* go;
+  std::string unload_on;  // the log entry whose handler unloads the form
+
+ private:
+  void Handle(const std::string& entry) {
+    log_.push_back(entry);
+    if (entry == unload_on)
+      Unload();
+  }
+  void Go() {
+    const WaitScope wait(Runtime(), "go", {this});
+    if (!wait.Started()) {
+      log_.push_back("cmdGo:refused");
+      return;
+    }
+    log_.push_back("cmdGo:waits");
+    Runtime().DoEvents();
+    log_.push_back(wait.FormsLoaded() ? "cmdGo:window still loaded" : "cmdGo:window gone");
+    Handle("cmdGo:click");
+  }
   std::vector<std::string>& log_;
 };
 
@@ -484,6 +549,100 @@ TEST_P(FormsRuntimeContract, TheMouseChoosesInEveryComboAndListBox) {
     EXPECT_EQ(std::count(log.begin(), log.end(), "pick:" + chosen), 1);
     EXPECT_EQ(log.back(), "pick:" + chosen);
   }
+}
+
+// Each handler kind unloads the form from inside the user's input; the form is then loaded
+// again and every control takes input as before.
+TEST_P(FormsRuntimeContract, AFormUnloadedFromAnyHandlerLoadsAgainWithWorkingControls) {
+  std::vector<std::string> log;
+  UnloadingForm form(Runtime(), log);
+  struct Case {
+    std::string entry;
+    std::function<void()> act;
+  };
+  const std::vector<Case> cases = {
+      {"lstItems:dblclick", [&] { harness_->DblClickItem(form, *form.list, 1); }},
+      {"cboItems:click", [&] { harness_->ChooseItem(form, *form.combo, 2); }},
+      {"tabPages:click", [&] { harness_->ClickTab(form, *form.tabs, 1); }},
+      {"chkFlag:click", [&] { harness_->ClickCheckBox(form, *form.check); }},
+      {"cmdGo:click", [&] { harness_->Click(form, *form.go); }},
+  };
+  for (int round = 0; round < 2; ++round) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.entry);
+      harness_->ShowModeless(form);
+      harness_->Type(form, *form.name_box, "ab");
+      EXPECT_EQ(form.name_box->Text(), "ab");
+      form.unload_on = c.entry;
+      log.clear();
+      c.act();
+      harness_->Settle();
+      EXPECT_EQ(std::count(log.begin(), log.end(), c.entry), 1);
+      EXPECT_FALSE(form.IsLoaded());
+    }
+  }
+  form.unload_on.clear();
+  harness_->ShowModeless(form);
+  log.clear();
+  harness_->ChooseItem(form, *form.combo, 1);
+  harness_->ClickTab(form, *form.tabs, 1);
+  EXPECT_EQ(form.combo->ListIndex(), 1);
+  EXPECT_EQ(form.tabs->Tab(), 1);
+  EXPECT_EQ(log, (std::vector<std::string>{"cboItems:click", "tabPages:click"}));
+}
+
+TEST_P(FormsRuntimeContract, AWaitingCommandDoesNotRunAgainFromTheEventsItLetsThrough) {
+  std::vector<std::string> log;
+  UnloadingForm form(Runtime(), log);
+  harness_->ShowModeless(form);
+  harness_->DuringNextDoEvents([&] { harness_->Click(form, *form.go); });
+  harness_->Click(form, *form.go);
+  harness_->Settle();
+  EXPECT_EQ(log, (std::vector<std::string>{"cmdGo:waits", "cmdGo:refused",
+                                           "cmdGo:window still loaded", "cmdGo:click"}));
+  EXPECT_FALSE(Runtime().Waiting());
+  // Once the wait is over the command runs again.
+  log.clear();
+  harness_->Click(form, *form.go);
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"cmdGo:waits", "cmdGo:window still loaded", "cmdGo:click"}));
+}
+
+TEST_P(FormsRuntimeContract, ClosingAFormWhileItsCommandWaitsHappensWhenTheWaitEnds) {
+  std::vector<std::string> log;
+  UnloadingForm form(Runtime(), log);
+  bool unloaded_during_wait = true;
+  form.OnUnload += [&](bool&) { log.push_back("unload"); };
+  harness_->ShowModeless(form);
+  harness_->DuringNextDoEvents([&] {
+    harness_->PressCloseBox(form);
+    unloaded_during_wait = !form.IsLoaded();
+  });
+  harness_->Click(form, *form.go);
+  harness_->Settle();
+  EXPECT_FALSE(unloaded_during_wait);
+  EXPECT_EQ(log, (std::vector<std::string>{"cmdGo:waits", "cmdGo:window still loaded",
+                                           "cmdGo:click", "unload"}));
+  EXPECT_FALSE(form.IsLoaded());
+  // Loaded again, it waits and closes as before.
+  harness_->ShowModeless(form);
+  harness_->Type(form, *form.name_box, "x");
+  EXPECT_EQ(form.name_box->Text(), "x");
+}
+
+TEST_P(FormsRuntimeContract, WorkPutOffUntilTheWaitsEndRunsAfterTheWaitingCommand) {
+  std::vector<std::string> log;
+  UnloadingForm form(Runtime(), log);
+  harness_->ShowModeless(form);
+  harness_->DuringNextDoEvents([&] {
+    EXPECT_TRUE(Runtime().Waiting());
+    Runtime().AfterWaits([&] { log.push_back("shut down"); });
+  });
+  harness_->Click(form, *form.go);
+  EXPECT_EQ(log, (std::vector<std::string>{"cmdGo:waits", "cmdGo:window still loaded",
+                                           "cmdGo:click", "shut down"}));
+  Runtime().AfterWaits([&] { log.push_back("at once"); });
+  EXPECT_EQ(log.back(), "at once");
 }
 
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(FormsRuntimeContract);

@@ -58,6 +58,18 @@ class FormsRuntimeHarness {
                                 const std::string& tool) = 0;
   virtual platform::Control* KeyboardFocus(platform::Form& form) = 0;
   virtual bool IsActiveWindow(platform::Form& form) = 0;
+  // Double-clicks an item of a list box, chooses an item of a combo box's list, clicks a tab,
+  // clicks a check box, presses the form's close box.
+  virtual void DblClickItem(platform::Form& form, platform::ListBox& list, int item) = 0;
+  virtual void ChooseItem(platform::Form& form, platform::ComboBox& combo, int item) = 0;
+  virtual void ClickTab(platform::Form& form, platform::TabbedPages& tabs, int page) = 0;
+  virtual void ClickCheckBox(platform::Form& form, platform::CheckBox& box) = 0;
+  virtual void PressCloseBox(platform::Form& form) = 0;
+  // Runs action as what the user does while the program lets window events through: inside
+  // the runtime's next DoEvents.
+  virtual void DuringNextDoEvents(std::function<void()> action) = 0;
+  // Lets the runtime's pending events through outside any handler (deferred deletions too).
+  virtual void Settle() = 0;
 
   // Lets at least ms milliseconds of the runtime's clock pass with its events handled.
   virtual void LetTimePass(int ms) = 0;

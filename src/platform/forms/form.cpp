@@ -214,6 +214,12 @@ void Form::Hide() {
 bool Form::Unload(UnloadMode mode) {
   if (!loaded_)
     return true;
+  if (unload_holds_ > 0) {
+    // A command waits on this form: the first request is carried out when the wait ends.
+    if (!pending_unload_)
+      pending_unload_ = mode;
+    return false;
+  }
   bool cancel = false;
   OnQueryUnload.Emit(cancel, mode);
   if (cancel || !loaded_)
@@ -917,6 +923,16 @@ bool Form::UserMenu(MenuEntry& entry) {
   }
   entry.OnClick.Emit();
   return true;
+}
+
+void Form::ReleaseUnload() {
+  if (unload_holds_ > 0)
+    --unload_holds_;
+  if (unload_holds_ == 0 && pending_unload_) {
+    const UnloadMode mode = *pending_unload_;
+    pending_unload_.reset();
+    Unload(mode);
+  }
 }
 
 bool Form::UserClose() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -161,7 +162,8 @@ class Form {
   bool IsLoaded() const { return loaded_; }
   void Show(ShowMode mode = ShowMode::kModeless, Form* owner = nullptr);
   void Hide();
-  // Returns false when a QueryUnload or Unload handler cancelled.
+  // Returns false when a QueryUnload or Unload handler cancelled, or when a waiting command
+  // holds the form (the unload then follows when the wait ends).
   bool Unload(UnloadMode mode = UnloadMode::kCode);
   bool Visible() const { return visible_; }
   bool IsModal() const { return modal_depth_ > 0 && visible_; }
@@ -226,6 +228,10 @@ class Form {
   void BeginUserGesture();
   void EndUserGesture();
   bool InUserGesture() const { return gesture_.open; }
+
+  // Used by WaitScope: while held, Unload is put off and carried out when the last hold ends.
+  void HoldUnload() { ++unload_holds_; }
+  void ReleaseUnload();
 
   // Used by the controls.
   void ControlChanged(Control& control, Property property);
@@ -302,6 +308,8 @@ class Form {
     bool selection_made = false;  // GotFocus set the entered control's selection or text
   };
   Gesture gesture_;
+  int unload_holds_ = 0;
+  std::optional<UnloadMode> pending_unload_;
 };
 
 }  // namespace ve::platform

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/clipboard.h"
 #include "platform/forms/message_box.h"
@@ -71,6 +73,15 @@ class FormsRuntime {
   virtual TimerService& Timers() = 0;
   virtual HelpService& Help() = 0;
 
+  // Commands waiting with window events let through (WaitScope, wait.h).
+  bool Waiting() const { return !waiting_.empty(); }
+  bool CommandWaiting(const std::string& command) const;
+  // Runs work once no command waits any more: at once when none waits, else when the last
+  // wait ends (the host's shut-down, which would pull the add-in away under a waiting command).
+  void AfterWaits(std::function<void()> work);
+  void BeginWait(const std::string& command);
+  void EndWait(const std::string& command);
+
   // The title of message boxes that give none (the add-in's application title).
   const std::string& ApplicationTitle() const { return application_title_; }
   void SetApplicationTitle(std::string title) { application_title_ = std::move(title); }
@@ -87,6 +98,8 @@ class FormsRuntime {
 
  private:
   std::string application_title_;
+  std::vector<std::string> waiting_;
+  std::vector<std::function<void()>> after_waits_;
 };
 
 }  // namespace ve::platform

@@ -51,6 +51,19 @@ void HeadlessRuntime::AnswerPopup(std::string tool_name) {
   popup_answers_.push_back(std::move(tool_name));
 }
 
+void HeadlessRuntime::DuringDoEvents(std::function<void()> action) {
+  do_events_actions_.push_back(std::move(action));
+}
+
+void HeadlessRuntime::DoEvents() {
+  ++do_events_;
+  if (do_events_actions_.empty())
+    return;
+  const std::function<void()> action = std::move(do_events_actions_.front());
+  do_events_actions_.pop_front();
+  action();
+}
+
 FormDriver HeadlessRuntime::Drive(Form& form) {
   return FormDriver(*this, form);
 }
@@ -88,6 +101,10 @@ void HeadlessRuntime::Verify() {
   }
   if (!box_answers_.empty()) {
     problems.push_back(std::to_string(box_answers_.size()) + " message box answer(s) not used");
+  }
+  if (!do_events_actions_.empty()) {
+    problems.push_back(std::to_string(do_events_actions_.size()) +
+                       " action(s) for DoEvents not used");
   }
   if (!popup_answers_.empty()) {
     problems.push_back(std::to_string(popup_answers_.size()) + " popup answer(s) not used");

@@ -58,6 +58,10 @@ class HeadlessRuntime final : public FormsRuntime {
   void SetFailureReporter(std::function<void(const std::string&)> reporter) {
     reporter_ = std::move(reporter);
   }
+  // What the user does while the program lets window events through: each DoEvents runs the
+  // next of these actions (a click, the close box, the studio's shut-down), in order.
+  void DuringDoEvents(std::function<void()> action);
+  bool PendingDoEventsActions() const { return !do_events_actions_.empty(); }
   // A driver for a shown form (modeless forms, or from inside a script).
   FormDriver Drive(Form& form);
 
@@ -117,7 +121,7 @@ class HeadlessRuntime final : public FormsRuntime {
   void FormUnloaded(Form& form) override;
   MsgResult ShowMessageBox(const MessageBoxRequest& request) override;
   void ShowPopup(ToolBar& bar, Band& band) override;
-  void DoEvents() override { ++do_events_; }
+  void DoEvents() override;
   platform::Clipboard& GetClipboard() override { return clipboard_; }
   FontService& Fonts() override { return fonts_; }
   TimerService& Timers() override { return timers_; }
@@ -135,6 +139,7 @@ class HeadlessRuntime final : public FormsRuntime {
   std::deque<ModalScript> modal_scripts_;
   std::deque<MessageBoxAnswerer> box_answers_;
   std::deque<std::string> popup_answers_;
+  std::deque<std::function<void()>> do_events_actions_;
   std::vector<MessageBoxRecord> message_boxes_;
   std::vector<ShownRecord> shown_;
   std::vector<std::string> brought_to_front_;
