@@ -1,5 +1,7 @@
 #include "app/studio_window.h"
 
+#include <QPointer>
+
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -53,7 +55,7 @@ std::int16_t ShiftOf(Qt::KeyboardModifiers modifiers) {
 
 StudioWindow::StudioWindow(gui::QtRuntime& runtime, std::int32_t lcid,
                            const std::string& project_name)
-    : host_(runtime, kWindowHandle), project_name_(project_name) {
+    : runtime_(runtime), host_(runtime, kWindowHandle), project_name_(project_name) {
   const bool english = lcid == 1033;
   gui::UseQtTranslations(lcid);
   setObjectName("StudioWindow");
@@ -232,6 +234,27 @@ bool StudioWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void StudioWindow::closeEvent(QCloseEvent* event) {
+  // A command of the add-in waiting with events let through (a compile run, a started
+  // program) still uses the add-in: the studio closes once the wait has ended and the
+  // command has returned.
+  if (runtime_.Waiting()) {
+    event->ignore();
+    if (!close_pending_) {
+      close_pending_ = true;
+      runtime_.AfterWaits([self = QPointer<StudioWindow>(this)] {
+        if (self == nullptr)
+          return;
+        QMetaObject::invokeMethod(
+            self,
+            [self] {
+              self->close_pending_ = false;
+              self->close();
+            },
+            Qt::QueuedConnection);
+      });
+    }
+    return;
+  }
   host_.Shutdown();
   event->accept();
 }

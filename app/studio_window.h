@@ -47,8 +47,10 @@ class StudioWindow final : public QMainWindow, private platform::ProjectTreeObse
   std::string KeyOf(const QTreeWidgetItem* item) const;
   void SelectFromView(QTreeWidgetItem* item);
 
+  gui::QtRuntime& runtime_;
   StudioHost host_;
   std::string project_name_;
+  bool close_pending_ = false;
   QTreeWidget* tree_view_ = nullptr;
   QWidget* editor_area_ = nullptr;
   QLabel* hint_ = nullptr;

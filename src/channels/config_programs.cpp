@@ -1,12 +1,14 @@
 #include "channels/config_programs.h"
 
 #include <memory>
+#include <string>
 
 #include "channels/channel_name.h"
 #include "channels/channel_settings.h"
 #include "channels/config_programs_components.h"
 #include "editor/editor_state.h"
 #include "platform/forms/forms_runtime.h"
+#include "platform/forms/wait.h"
 #include "platform/host/native_path.h"
 #include "platform/host/registry.h"
 #include "platform/host/tools.h"
@@ -72,6 +74,10 @@ std::string ActiveChannelIdentifier(shell::AddInContext& ctx, int n) {
 
 void ConfigureDriverChannelWith(shell::AddInContext& ctx, int n,
                                 platform::ProgramStarter& starter) {
+  const std::string command = "driver configuration " + std::to_string(n);
+  // Chosen again while the channel's program still runs: that one stays the only one.
+  if (ctx.runtime != nullptr && ctx.runtime->CommandWaiting(command))
+    return;
   const std::string identifier = ActiveChannelIdentifier(ctx, n);
   if (identifier.empty()) {
     return;
@@ -88,11 +94,13 @@ void ConfigureDriverChannelWith(shell::AddInContext& ctx, int n,
                     shell::GetText(ctx.gLCID, kMessageTitle, kDriverNotConfigurable));
     return;
   }
-  platform::WaitUntilEnded(*program, kProgramWaitStep, [&ctx] {
-    if (ctx.runtime != nullptr) {
-      ctx.runtime->DoEvents();
-    }
-  });
+  if (ctx.runtime == nullptr) {
+    platform::WaitUntilEnded(*program, kProgramWaitStep, {});
+    return;
+  }
+  // Nothing is touched after the wait; the studio's shut-down waits for its end.
+  const platform::WaitScope wait(*ctx.runtime, command, {});
+  platform::WaitUntilEnded(*program, kProgramWaitStep, [&ctx] { ctx.runtime->DoEvents(); });
 }
 
 OpcServerAddress OpcServerAddressOf(std::string_view identifier) {

@@ -158,6 +158,13 @@ void HeadlessHost::Restart(const std::string& project) {
   Start(project);
 }
 
+bool HeadlessHost::ShutDown() {
+  if (runtime_->Waiting())
+    return false;
+  Release();
+  return true;
+}
+
 shell::CZT4Extensibility& HeadlessHost::AddIn() {
   if (addin_ == nullptr) {
     throw std::logic_error("the add-in has not been created");

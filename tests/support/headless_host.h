@@ -91,6 +91,9 @@ class HeadlessHost {
   // The studio opened again on the same registry and store: the add-in released, a fresh tree,
   // then Start. References to the former tree are no longer valid.
   void Restart(const std::string& project);
+  // The user closes the studio: Terminate and Release, as the studio window does; refused
+  // (false, nothing happens) while a command of the add-in waits with window events let through.
+  bool ShutDown();
   bool Created() const { return addin_ != nullptr; }
 
   shell::CZT4Extensibility& AddIn();

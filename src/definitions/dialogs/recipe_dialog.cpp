@@ -6,9 +6,12 @@
 #include "definitions/dialogs/object_dialog_form.h"
 #include "definitions/recipe/control_file.h"
 #include "definitions/recipe/recipe_editor.h"
+#include "platform/forms/wait.h"
 
 namespace ve::definitions::dialogs {
 namespace {
+
+constexpr const char* kRecipeEditorCommand = "recipe editor";
 
 using platform::ControlRef;
 using platform::LayoutItem;
@@ -83,6 +86,9 @@ void UpdateDefineButton(ObjectDialogForm& form) {
 }
 
 void OpenRecipeEditor(ObjectDialogForm& form, RecipeDialogState& state) {
+  // A second click while the first one lets events through does not open a second editor.
+  if (form.Runtime().CommandWaiting(kRecipeEditorCommand))
+    return;
   DefinitionExchange* exchange = form.Exchange();
   if (exchange == nullptr || exchange->goDokument == nullptr)
     return;
@@ -90,7 +96,13 @@ void OpenRecipeEditor(ObjectDialogForm& form, RecipeDialogState& state) {
     state.editor = std::make_unique<recipe::FRezeptSteuerelement>(form.Environment());
   state.editor->Steuerdatei =
       form.Box(kControlFileBox).Text() + std::string(recipe::kControlFileExtension);
-  form.Runtime().DoEvents();
+  {
+    // Closing the dialog meanwhile takes effect here, and then no editor opens.
+    const platform::WaitScope wait(form.Runtime(), kRecipeEditorCommand, {&form});
+    form.Runtime().DoEvents();
+  }
+  if (!form.IsLoaded() || !form.Visible() || exchange->goDokument == nullptr)
+    return;
   state.editor->ShowModal(*exchange->goDokument, &form);
 }
 

@@ -12,11 +12,14 @@
 #include "platform/com/compile_notifier.h"
 #include "platform/com/component_registry.h"
 #include "platform/com/database_compiler.h"
+#include "platform/forms/wait.h"
 #include "shell/addin_context.h"
 #include "shell/text/get_text.h"
 
 namespace ve::editor {
 namespace {
+
+constexpr const char* kCompileCommand = "compile";
 
 // The project's file of the given extension in the project folder.
 std::string ProjectFile(const shell::AddInContext& ctx, const char* extension) {
@@ -48,6 +51,8 @@ FCompiler& CompileWindow(shell::AddInContext& ctx) {
 }
 
 void Compilieren(shell::AddInContext& ctx) {
+  if (ctx.runtime == nullptr || ctx.runtime->CommandWaiting(kCompileCommand))
+    return;
   FCompiler& frm = CompileWindow(ctx);
   // The window and its component stay alive to the end of the run, whatever the window
   // messages let through meanwhile do.
@@ -55,6 +60,8 @@ void Compilieren(shell::AddInContext& ctx) {
   FDOEditor* editor = ctx.editor.gfrmEditor.get();
   if (editor != nullptr && !DokumentSpeichern(ctx, *editor))
     return;
+  // Closing the compile window or the editor during the run takes effect when the run ends.
+  const platform::WaitScope wait(*ctx.runtime, kCompileCommand, {&frm, editor});
 
   frm.Show(platform::ShowMode::kModeless, editor);
   frm.ClearRun();

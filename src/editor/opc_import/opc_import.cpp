@@ -15,7 +15,9 @@
 #include "channels/channel_settings.h"
 #include "definitions/definition_exchange.h"
 #include "editor/document/document_commands.h"
+#include "editor/editor_window.h"
 #include "platform/forms/forms_runtime.h"
+#include "platform/forms/wait.h"
 #include "platform/host/native_path.h"
 #include "platform/host/process_runner.h"
 #include "platform/host/tools.h"
@@ -32,6 +34,7 @@ namespace {
 
 // How long one wait for the browser lasts before window messages are let through again.
 constexpr std::chrono::milliseconds kBrowserWaitStep{1000};
+constexpr const char* kOpcImportCommand = "OPC variable import";
 
 // A private, empty file in the user's temporary folder that the browser may fill with the text
 // it leaves for the clipboard; removed with the object.
@@ -138,6 +141,9 @@ std::vector<std::string> OpcBrowserArguments(std::string_view install_path,
 
 void InsertOPCVariablesWith(shell::AddInContext& ctx, platform::TextControl& txtDokument,
                             platform::ProgramStarter& starter) {
+  // Chosen again while the browser of an earlier choice still runs: that one pastes.
+  if (ctx.runtime == nullptr || ctx.runtime->CommandWaiting(kOpcImportCommand))
+    return;
   std::vector<OpcChannelArgument> opc_channels;
   try {
     opc_channels = OpcChannelsOf(ctx);
@@ -164,20 +170,22 @@ void InsertOPCVariablesWith(shell::AddInContext& ctx, platform::TextControl& txt
                 platform::MsgIcon::kExclamation);
     return;
   }
-  platform::WaitUntilEnded(*browser, kBrowserWaitStep, [&ctx] {
-    if (ctx.runtime != nullptr)
-      ctx.runtime->DoEvents();
-  });
-  browser.reset();
-  if (const std::string text = clipboard_file.Text(); !text.empty() && ctx.runtime != nullptr)
-    ctx.runtime->GetClipboard().SetText(text);
-
-  // The user may have moved the caret while the browser ran: the search starts from there.
-  FindInsertionPoint(ctx.exchange, txtDokument);
-  if (ctx.runtime != nullptr && !ctx.runtime->GetClipboard().GetText().value_or("").empty())
-    definitions::EndLineIfPending(ctx.exchange, txtDokument);
-  ctx.exchange.endLineFirst = false;
-  txtDokument.Paste();
+  {
+    // Closing the editor (or the studio) while the browser runs takes effect after the paste.
+    const platform::WaitScope wait(*ctx.runtime, kOpcImportCommand, {ctx.editor.gfrmEditor.get()});
+    platform::WaitUntilEnded(*browser, kBrowserWaitStep, [&ctx] { ctx.runtime->DoEvents(); });
+    browser.reset();
+    if (const std::string text = clipboard_file.Text(); !text.empty())
+      ctx.runtime->GetClipboard().SetText(text);
+    if (!wait.FormsLoaded())
+      return;
+    // The user may have moved the caret while the browser ran: the search starts from there.
+    FindInsertionPoint(ctx.exchange, txtDokument);
+    if (!ctx.runtime->GetClipboard().GetText().value_or("").empty())
+      definitions::EndLineIfPending(ctx.exchange, txtDokument);
+    ctx.exchange.endLineFirst = false;
+    txtDokument.Paste();
+  }
 }
 
 void InsertOPCVariables(shell::AddInContext& ctx, platform::TextControl& txtDokument) {
