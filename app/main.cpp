@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/display_check.h"
+#include "app/start_failures.h"
+#include "app/studio_application.h"
 #include "app/studio_options.h"
 #include "app/studio_setup.h"
 #include "app/studio_window.h"
@@ -30,9 +32,7 @@ fs::path ProjectsFolder(ve::platform::Registry& registry, const fs::path& home) 
   return ve::platform::ToNativePath(documents) / "ZentaroStudio" / "Projects";
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   const ve::app::StudioOptions options =
       ve::app::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (!options.error.empty()) {
@@ -54,33 +54,49 @@ int main(int argc, char** argv) {
     return 3;
   }
 
-  QApplication app(argc, argv);
+  ve::app::StudioApplication app(argc, argv);
   QApplication::setApplicationName("variable-editor");
+  try {
+    ve::platform::FileRegistry registry;
+    ve::app::RegistrySetUp setup =
+        ve::app::SetUpRegistry(registry, ve::platform::ConfigFolder() / "studio",
+                               ve::app::StandInOpcBrowser(), options.lcid);
 
-  ve::platform::FileRegistry registry;
-  ve::app::RegisterInstallation(registry, ve::platform::ConfigFolder() / "studio");
-  ve::app::OfferOpcBrowser(registry, ve::app::StandInOpcBrowser());
-  if (options.lcid)
-    ve::app::SetStudioLanguage(registry, *options.lcid);
-  const std::int32_t lcid = ve::app::StudioLanguage(registry);
+    ve::app::ProjectRef project;
+    if (options.project.empty()) {
+      project = ve::app::CreateDemoProject(ProjectsFolder(registry, home));
+    } else if (auto named = ve::app::ProjectFromArgument(options.project)) {
+      project = *named;
+    } else {
+      const std::string message =
+          "There is no project folder or project file (.zts) \"" + options.project + "\".";
+      std::cerr << "variable-editor: " << message << "\n";
+      QMessageBox::critical(nullptr, "Zentaro Studio", QString::fromStdString(message));
+      return 2;
+    }
+    ve::app::RunReportingFailure([&] { ve::app::RegisterProject(registry, project); },
+                                 setup.failures);
+    if (!setup.failures.empty()) {
+      const std::string text = ve::app::StartFailureText(setup.failures);
+      std::cerr << "variable-editor: " << text << "\n";
+      ve::app::ShowFailureMessage(text);
+    }
 
-  ve::app::ProjectRef project;
-  if (options.project.empty()) {
-    project = ve::app::CreateDemoProject(ProjectsFolder(registry, home));
-  } else if (auto named = ve::app::ProjectFromArgument(options.project)) {
-    project = *named;
-  } else {
-    const std::string message =
-        "There is no project folder or project file (.zts) \"" + options.project + "\".";
-    std::cerr << "variable-editor: " << message << "\n";
-    QMessageBox::critical(nullptr, "Zentaro Studio", QString::fromStdString(message));
-    return 2;
+    ve::gui::QtRuntime runtime;
+    ve::app::StudioWindow window(runtime, setup.lcid, project.name);
+    window.show();
+    window.StartAddIn();
+    return QApplication::exec();
+  } catch (const std::exception& error) {
+    std::cerr << "variable-editor: " << error.what() << "\n";
+    ve::app::ShowFailureMessage(std::string("The program met an error it did not expect:\n") +
+                                error.what());
+    return 1;
   }
-  ve::app::RegisterProject(registry, project);
+}
 
-  ve::gui::QtRuntime runtime;
-  ve::app::StudioWindow window(runtime, lcid, project.name);
-  window.show();
-  window.StartAddIn();
-  return QApplication::exec();
+}  // namespace
+
+int main(int argc, char** argv) {
+  return Run(argc, argv);
 }

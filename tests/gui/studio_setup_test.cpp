@@ -6,13 +6,17 @@
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
+#include <stdexcept>
 
 #include "app/display_check.h"
+#include "app/start_failures.h"
 #include "app/studio_options.h"
 #include "app/studio_setup.h"
 #include "definitions/type_table.h"
+#include "platform/host/atomic_file.h"
 #include "platform/host/file_registry.h"
 #include "shell/connect.h"
 #include "shell/studio_paths.h"
@@ -178,6 +182,72 @@ TEST(DisplayCheck, WithoutAnyDisplayTheProgramSaysHowToUseXvfb) {
       unsetenv(s.name);
     }
   }
+}
+
+// A machine hive that cannot be read: the start goes on, names the file and leaves it as it is.
+struct UnreadableHiveCase {
+  const char* name;
+  std::function<void(const fs::path&)> make;
+  std::function<bool(const fs::path&)> unchanged;
+};
+
+class UnreadableHiveTest : public ::testing::TestWithParam<UnreadableHiveCase> {};
+
+TEST_P(UnreadableHiveTest, TheStartGoesOnAndNamesTheFileWithoutWritingOverIt) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const fs::path root = folder.path().toStdString();
+  platform::FileRegistry registry(root / "registry");
+  fs::create_directories(root / "registry");
+  const fs::path hive = registry.HiveFile(kHkeyLocalMachine);
+  GetParam().make(hive);
+
+  app::RegistrySetUp setup;
+  ASSERT_NO_THROW(setup = app::SetUpRegistry(registry, root / "studio", {}, 1033));
+  ASSERT_FALSE(setup.failures.empty());
+  for (const std::string& failure : setup.failures)
+    EXPECT_NE(failure.find(hive.string()), std::string::npos) << failure;
+  const std::string text = app::StartFailureText(setup.failures);
+  EXPECT_NE(text.find(hive.string()), std::string::npos);
+  // Named once, though every step met the same file.
+  EXPECT_EQ(text.find(hive.string()), text.rfind(hive.string()));
+  EXPECT_EQ(setup.lcid, 1033);
+  EXPECT_TRUE(GetParam().unchanged(hive));
+}
+
+const std::size_t kOversized = platform::kMaxStoreFileSize + 1;
+
+INSTANTIATE_TEST_SUITE_P(
+    Hives, UnreadableHiveTest,
+    ::testing::Values(
+        UnreadableHiveCase{"FolderInItsPlace",
+                           [](const fs::path& hive) { fs::create_directories(hive / "inner"); },
+                           [](const fs::path& hive) {
+                             return fs::is_directory(hive) && fs::is_directory(hive / "inner");
+                           }},
+        UnreadableHiveCase{"FileOverTheSizeCap",
+                           [](const fs::path& hive) {
+                             std::ofstream(hive, std::ios::binary) << std::string(kOversized, 'x');
+                           },
+                           [](const fs::path& hive) {
+                             std::ifstream in(hive, std::ios::binary);
+                             const std::string bytes((std::istreambuf_iterator<char>(in)),
+                                                     std::istreambuf_iterator<char>());
+                             return bytes == std::string(kOversized, 'x');
+                           }}),
+    [](const ::testing::TestParamInfo<UnreadableHiveCase>& param_info) {
+      return param_info.param.name;
+    });
+
+TEST(StartFailures, AnExceptionOfAnyKindBecomesAMessageForTheUser) {
+  std::vector<std::string> failures;
+  EXPECT_TRUE(app::RunReportingFailure([] {}, failures));
+  EXPECT_FALSE(
+      app::RunReportingFailure([] { throw std::runtime_error("Datei Anlage1.zts"); }, failures));
+  EXPECT_FALSE(app::RunReportingFailure([] { throw 7; }, failures));
+  ASSERT_EQ(failures.size(), 2u);
+  EXPECT_EQ(failures[0], "Datei Anlage1.zts");
+  EXPECT_FALSE(failures[1].empty());
 }
 
 }  // namespace
