@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,11 +13,14 @@
 #include <QTabWidget>
 
 #include "layout_checks.h"
+#include "platform/host/file_registry.h"
 #include "platform/host/file_settings_store.h"
 #include "studio_fixture.h"
 
 namespace ve::test {
 namespace {
+
+namespace fs = std::filesystem;
 
 void ClickItem(QWidget* window, const char* list_name, int row) {
   auto* list = window->findChild<QListWidget*>(QString::fromLatin1(list_name));
@@ -266,6 +271,120 @@ TEST_P(StudioRoadTest, ChannelNodeFollowsTheChannelDialogAtOnce) {
   ASSERT_NE(moved, nullptr);
   EXPECT_EQ(moved->text(0), QString("U4: TRIVAN"));
   studio.close();
+}
+
+// The editor's window on the screen: inside the studio after the start, a window of its own
+// after it was closed with "Beenden" and opened again.
+QWidget* ShownEditor(app::StudioWindow& studio) {
+  for (auto* window : studio.EditorArea()->findChildren<gui::FormWindow*>("FDOEditor")) {
+    if (window->isVisible() && !window->Detached())
+      return window;
+  }
+  return ShownTopLevel("FDOEditor");
+}
+
+void OpenEditorFromTheTree(app::StudioWindow& studio) {
+  QTreeWidget* tree = studio.TreeView();
+  const QPoint at = tree->visualItemRect(studio.ItemOf("VAREditor")).center();
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
+}
+
+TEST_P(StudioRoadTest, TheEditorClosedWithBeendenOpensAgainWithItsDocumentTwice) {
+  app::StudioWindow studio(runtime_, GetParam(), project_.name);
+  studio.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&studio));
+  studio.Host().SetFailureReporter([](const std::string& message) { ADD_FAILURE() << message; });
+  ASSERT_TRUE(studio.StartAddIn());
+  OpenEditorFromTheTree(studio);
+  for (int round = 1; round <= 3; ++round) {
+    SCOPED_TRACE(round);
+    QWidget* editor = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (editor = ShownEditor(studio)) != nullptr; }));
+    auto* document = editor->findChild<QPlainTextEdit*>();
+    ASSERT_NE(document, nullptr);
+    EXPECT_TRUE(document->isVisible());
+    EXPECT_TRUE(document->toPlainText().contains(QString::fromUtf8("Summe der Drücke")));
+    auto* menus = editor->findChild<QMenuBar*>();
+    ASSERT_NE(menus, nullptr);
+    EXPECT_FALSE(menus->actions().isEmpty());
+    if (round == 3)
+      break;
+    TriggerAction(editor, "mnuDBeenden(1)");
+    QTest::qWait(20);
+    EXPECT_EQ(ShownEditor(studio), nullptr);
+    OpenEditorFromTheTree(studio);
+  }
+  studio.close();
+  EXPECT_FALSE(studio.Host().Started());
+  // The run's settings reached the registry.
+  EXPECT_TRUE(fs::is_regular_file(platform::FileRegistry().HiveFile(platform::kHkeyCurrentUser)));
+}
+
+TEST_P(StudioRoadTest, TheCompileWindowClosedDuringACompileOpensAgainWithTheNextRun) {
+  app::StudioWindow studio(runtime_, GetParam(), project_.name);
+  studio.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&studio));
+  studio.Host().SetFailureReporter([](const std::string& message) { ADD_FAILURE() << message; });
+  ASSERT_TRUE(studio.StartAddIn());
+  OpenEditorFromTheTree(studio);
+  QWidget* editor = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return (editor = ShownEditor(studio)) != nullptr; }));
+
+  // "Beenden" of the compile window while the run lets the window events through.
+  bool closed_during_run = false;
+  QTimer::singleShot(0, &steps_, [&] {
+    QWidget* compiler = ShownTopLevel("FCompiler");
+    ASSERT_NE(compiler, nullptr);
+    TriggerAction(compiler, "mnuFile(5)");
+    closed_during_run = true;
+  });
+  TriggerAction(editor, "cmdCompile");
+  EXPECT_TRUE(closed_during_run);
+  QTest::qWait(20);
+  EXPECT_EQ(ShownTopLevel("FCompiler"), nullptr);
+
+  for (int run = 0; run < 2; ++run) {
+    TriggerAction(editor, "cmdCompile");
+    QWidget* compiler = nullptr;
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return (compiler = ShownTopLevel("FCompiler")) != nullptr; }));
+    auto* log = compiler->findChild<QPlainTextEdit*>();
+    ASSERT_NE(log, nullptr);
+    EXPECT_TRUE(log->isVisible());
+    EXPECT_TRUE(log->toPlainText().contains(".dbf"));
+    TriggerAction(compiler, "mnuFile(5)");
+    QTest::qWait(20);
+  }
+  studio.close();
+  EXPECT_FALSE(studio.Host().Started());
+}
+
+TEST_P(StudioRoadTest, TheStudioClosedDuringACompileClosesAfterTheRun) {
+  app::StudioWindow studio(runtime_, GetParam(), project_.name);
+  studio.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&studio));
+  studio.Host().SetFailureReporter([](const std::string& message) { ADD_FAILURE() << message; });
+  ASSERT_TRUE(studio.StartAddIn());
+  OpenEditorFromTheTree(studio);
+  QWidget* editor = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return (editor = ShownEditor(studio)) != nullptr; }));
+
+  bool open_after_close = false;
+  QTimer::singleShot(0, &steps_, [&] {
+    studio.close();
+    open_after_close = studio.isVisible() && studio.Host().Started();
+  });
+  TriggerAction(editor, "cmdCompile");
+  EXPECT_TRUE(open_after_close);
+  QWidget* compiler = ShownTopLevel("FCompiler");
+  ASSERT_NE(compiler, nullptr);
+  auto* log = compiler->findChild<QPlainTextEdit*>();
+  ASSERT_NE(log, nullptr);
+  EXPECT_TRUE(log->toPlainText().contains(".dbf"));
+  // The close comes once the run has returned.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !studio.isVisible(); }));
+  EXPECT_FALSE(studio.Host().Started());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, StudioRoadTest, ::testing::Values(1031, 1033), LanguageName);
