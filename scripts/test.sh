@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: a gcc build with warnings as errors,
-# then a clang build with address and undefined-behaviour sanitizers that also
-# runs each fuzz target for a few seconds; last, one round of each benchmark.
+# then a clang build with address and undefined-behaviour sanitizers (the desktop
+# program's tests included, on Qt's offscreen platform) that also runs each fuzz
+# target for a few seconds; last, one round of each benchmark.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -22,7 +23,7 @@ cmake --build build/release -j "$jobs"
 
 echo "== build (clang, sanitizers, fuzz targets, benchmarks)"
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
-  -DVE_WERROR=ON -DVE_SANITIZE=ON -DVE_FUZZ=ON -DVE_GUI=OFF
+  -DVE_WERROR=ON -DVE_SANITIZE=ON -DVE_FUZZ=ON -DVE_GUI=ON
 cmake --build build/asan -j "$jobs"
 
 export QT_QPA_PLATFORM=offscreen
