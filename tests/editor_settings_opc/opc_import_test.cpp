@@ -390,6 +390,39 @@ class OpcStandInTest : public OpcImportTest {
   void InstallStandIn() { fs::copy_file(StandInProgram(), BrowserPath()); }
 };
 
+// What the user does while the browser runs: the entry again starts no second browser, the
+// editor's "Beenden" and the studio's close wait for the paste.
+TEST_F(OpcImportTest, WhileTheBrowserRunsTheEntryTheEditorAndTheStudioWaitForTheImport) {
+  host.RegisterProject(kProject);
+  ConfigureOpc(2, "A");
+  OpenWith(kDocument);
+  InstallBrowser();
+  starter->timeouts = 3;
+  starter->at_end = [this] { Clipboard().SetText(kBrowserText); };
+  Doc().SetCaretPos(0, 1);
+  bool studio_closed = true;
+  bool editor_unloaded = true;
+  Runtime().DuringDoEvents([&] { studio_closed = host.ShutDown(); });
+  Runtime().DuringDoEvents([&] { Import(); });
+  Runtime().DuringDoEvents([&] {
+    Drive().Menu({"mnuDBeenden", 1});
+    editor_unloaded = !Editor().IsLoaded();
+  });
+  Import();
+  EXPECT_FALSE(studio_closed);
+  EXPECT_FALSE(editor_unloaded);
+  EXPECT_EQ(starter->starts.size(), 1u);
+  // Pasted once, then the editor closed and saved the document.
+  EXPECT_FALSE(Editor().IsLoaded());
+  const std::string expected =
+      std::string("$F0 Formel1 \"\" \"x+1\" #\r\n") + kBrowserText + "\r\nEnde\r\n";
+  std::ifstream in(DocumentPath(), std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
+            expected);
+  EXPECT_TRUE(host.ShutDown());
+  Runtime().Verify();
+}
+
 TEST_F(OpcStandInTest, TheDefinitionsTheProgramLeavesArePasted) {
   host.RegisterProject(kProject);
   ConfigureOpc(2, "A");
