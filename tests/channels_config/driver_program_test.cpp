@@ -85,6 +85,32 @@ TEST_F(DriverProgramTest, ExitCodeOfTheProgramIsNotLookedAt) {
   EXPECT_TRUE(NoChildLeft());
 }
 
+// Chosen again while its program runs, the channel's command starts no second program; the
+// studio's shut-down waits for the program's end.
+TEST_F(DriverProgramTest, WhileTheProgramRunsTheCommandDoesNotStartItAgain) {
+  InstallDriver();
+  SetChannel(2, "SIMU", false);
+  bool waiting = false;
+  bool shut_down = false;
+  bool shut_down_during_wait = false;
+  runtime.DuringDoEvents([&] {
+    waiting = runtime.Waiting();
+    ConfigureDriverChannel(ctx, 2);
+    runtime.AfterWaits([&] {
+      shut_down = true;
+      shut_down_during_wait = runtime.Waiting();
+    });
+  });
+  ConfigureDriverChannel(ctx, 2);
+  EXPECT_TRUE(waiting);
+  EXPECT_TRUE(shut_down);
+  EXPECT_FALSE(shut_down_during_wait);
+  EXPECT_FALSE(runtime.Waiting());
+  EXPECT_EQ(Lines(journal_).size(), 3u);
+  EXPECT_TRUE(NoChildLeft());
+  runtime.Verify();
+}
+
 // What a test spoils of an installed driver.
 struct Installed {
   platform::FileRegistry& registry;

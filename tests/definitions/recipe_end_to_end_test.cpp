@@ -77,6 +77,44 @@ TEST_F(RecipeEndToEnd, DefinesTheControlFileFromTheEditedRecipeObject) {
   EXPECT_EQ(Doc().GetText(), kDocument);
 }
 
+// The define button lets window events through before the recipe editor opens: a second
+// click meanwhile opens no second editor.
+TEST_F(RecipeEndToEnd, ASecondClickOnDefineBeforeTheEditorOpensOpensNoSecondEditor) {
+  Doc().SetCaretPos(5, 3);
+  host.Runtime().OnModal("FDODivRezept", [this](FormDriver& d) {
+    host.Runtime().DuringDoEvents([d]() mutable { d.Click("cmdDefinieren"); });
+    d.Click("cmdDefinieren");
+    d.Click("cmdAbbrechen");
+  });
+  int editors = 0;
+  host.Runtime().OnModal("FRezeptSteuerelement", [&](FormDriver& d) {
+    ++editors;
+    d.Esc();
+  });
+  Drive().Key(platform::keys::kF9);
+  EXPECT_EQ(editors, 1);
+  EXPECT_FALSE(host.Runtime().PendingDoEventsActions());
+}
+
+// The studio's close and the dialog's Cancel while the define button lets events through:
+// the studio stays, the dialog closes and no recipe editor opens.
+TEST_F(RecipeEndToEnd, TheDialogClosedBeforeTheEditorOpensOpensNoEditor) {
+  Doc().SetCaretPos(5, 3);
+  bool studio_closed = true;
+  host.Runtime().OnModal("FDODivRezept", [&](FormDriver& d) {
+    host.Runtime().DuringDoEvents([&, d]() mutable {
+      studio_closed = host.ShutDown();
+      d.Click("cmdAbbrechen");
+    });
+    d.Click("cmdDefinieren");
+  });
+  Drive().Key(platform::keys::kF9);
+  EXPECT_FALSE(studio_closed);
+  EXPECT_TRUE(host.Created());
+  EXPECT_TRUE(host.Runtime().ModalStack().empty());
+  EXPECT_EQ(Doc().GetText(), kDocument);
+}
+
 TEST_F(RecipeEndToEnd, InsertsANewRecipeObjectThroughTheChooser) {
   Doc().SetCaretPos(0, 4);
   host.Runtime().OnModal("FDOneu", [](FormDriver& d) {
