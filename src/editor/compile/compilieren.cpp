@@ -66,6 +66,8 @@ void Compilieren(shell::AddInContext& ctx) {
   frm.Show(platform::ShowMode::kModeless, editor);
   frm.ClearRun();
   ctx.runtime->DoEvents();
+  if (!wait.FormsLoaded())
+    return;
   frm.Fehler = 0;
   frm.Warnungen = 0;
 
@@ -86,6 +88,8 @@ void Compilieren(shell::AddInContext& ctx) {
     frm.WriteLog(
         compile_texts::Header(ctx.gLCID, compiler->GetVersion(), ctx.gsProjektName + ".dxt"));
     ctx.runtime->DoEvents();
+    if (!wait.FormsLoaded())
+      return;
     result = compiler->Compile(ctx.gsMainDir, ProjectFile(ctx, ".dxt"), ProjectFile(ctx, ".zts"),
                                platform::kCompileWriteDatabase);
   } catch (const std::exception& failure) {
