@@ -82,7 +82,9 @@ TEST_P(StudioRoadTest, OpenTheEditorInsertAFormulaThroughTheChooserSaveAndCompil
       {"mnuExtras(2)", "FRuntimeConfiguration"},
       {"mnuExtras(4)", "FEinstellungen"},
       {"mnuHilfe(3)", "FZentaroInfo"}};
-  for (const auto& [entry, form] : menu_dialogs) {
+  for (const auto& menu_dialog : menu_dialogs) {
+    const char* const entry = menu_dialog.first;
+    const char* const form = menu_dialog.second;
     bool seen = false;
     WhenFormShown(form, [&, form = form](QWidget* dialog) {
       seen = true;
