@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,18 @@ ProgramRun RunProgram(std::vector<std::string> environment) {
 // The user "nobody" has no home folder that exists; the program must say so rather than build
 // paths from nothing.
 TEST(NoHome, WithoutAnyHomeFolderTheProgramSaysSoAndEndsWithAnError) {
+  // A build below a folder only its owner may enter (root's home, say) cannot be started as
+  // another user; that says nothing about the program.
+  const ChildRun reach = RunUnprivileged([] {
+    if (::access(VE_PROGRAM, X_OK) != 0)
+      throw std::runtime_error("cannot run " VE_PROGRAM);
+  });
+  if (!reach.not_run.empty()) {
+    GTEST_SKIP() << reach.not_run;
+  }
+  if (!reach.passed) {
+    GTEST_SKIP() << "an unprivileged user may not run " VE_PROGRAM " from where it was built";
+  }
   const ChildRun child = RunUnprivileged([] {
     ::unsetenv("HOME");
     if (!platform::HomeFolder().empty()) {
