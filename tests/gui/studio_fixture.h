@@ -122,6 +122,15 @@ class StudioFixture : public ::testing::TestWithParam<int> {
     studio.Host().SetFailureReporter([](const std::string& message) { ADD_FAILURE() << message; });
     ASSERT_TRUE(studio.StartAddIn());
   }
+  // The editor's window on the screen: inside the studio after the start, a window of its own
+  // after it was closed with "Beenden" and opened again.
+  static gui::FormWindow* ShownEditor(app::StudioWindow& studio) {
+    for (auto* window : studio.EditorArea()->findChildren<gui::FormWindow*>("FDOEditor")) {
+      if (window->isVisible() && !window->Detached())
+        return window;
+    }
+    return dynamic_cast<gui::FormWindow*>(ShownTopLevel("FDOEditor"));
+  }
   // Opens the editor by a double-click on the root node; nullptr when it does not come up.
   gui::FormWindow* OpenEditor(app::StudioWindow& studio) {
     QTreeWidgetItem* root = studio.ItemOf("VAREditor");
@@ -131,8 +140,8 @@ class StudioFixture : public ::testing::TestWithParam<int> {
     const QPoint at = tree->visualItemRect(root).center();
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
-    auto* editor = studio.EditorArea()->findChild<gui::FormWindow*>("FDOEditor");
-    if (editor == nullptr || !QTest::qWaitFor([&] { return editor->isVisible(); }))
+    gui::FormWindow* editor = nullptr;
+    if (!QTest::qWaitFor([&] { return (editor = ShownEditor(studio)) != nullptr; }))
       return nullptr;
     return editor;
   }

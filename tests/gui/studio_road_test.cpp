@@ -34,10 +34,7 @@ using StudioRoadTest = StudioFixture;
 
 TEST_P(StudioRoadTest, OpenTheEditorInsertAFormulaThroughTheChooserSaveAndCompile) {
   app::StudioWindow studio(runtime_, GetParam(), project_.name);
-  studio.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&studio));
-  studio.Host().SetFailureReporter([](const std::string& message) { ADD_FAILURE() << message; });
-  ASSERT_TRUE(studio.StartAddIn());
+  ASSERT_NO_FATAL_FAILURE(StartStudio(studio));
 
   // The tree holds the add-in's root node with its image.
   QTreeWidgetItem* root = studio.ItemOf("VAREditor");
@@ -191,10 +188,7 @@ TEST_P(StudioRoadTest, OpenTheEditorInsertAFormulaThroughTheChooserSaveAndCompil
 
 TEST_P(StudioRoadTest, RightButtonShowsTheNodesPopupAndAltF6OpensTheEditor) {
   app::StudioWindow studio(runtime_, GetParam(), project_.name);
-  studio.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&studio));
-  studio.Host().SetFailureReporter([](const std::string& message) { ADD_FAILURE() << message; });
-  ASSERT_TRUE(studio.StartAddIn());
+  ASSERT_NO_FATAL_FAILURE(StartStudio(studio));
   QTreeWidgetItem* root = studio.ItemOf("VAREditor");
   ASSERT_NE(root, nullptr);
   QTreeWidget* tree = studio.TreeView();
@@ -233,10 +227,7 @@ TEST_P(StudioRoadTest, ChannelNodeFollowsTheChannelDialogAtOnce) {
     store.Close(handle);
   }
   app::StudioWindow studio(runtime_, GetParam(), project_.name);
-  studio.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&studio));
-  studio.Host().SetFailureReporter([](const std::string& message) { ADD_FAILURE() << message; });
-  ASSERT_TRUE(studio.StartAddIn());
+  ASSERT_NO_FATAL_FAILURE(StartStudio(studio));
   QTreeWidgetItem* channel = studio.ItemOf("VARChannel2");
   ASSERT_NE(channel, nullptr);
   EXPECT_EQ(channel->text(0), QString("U2: SIMU"));
@@ -275,34 +266,13 @@ TEST_P(StudioRoadTest, ChannelNodeFollowsTheChannelDialogAtOnce) {
   studio.close();
 }
 
-// The editor's window on the screen: inside the studio after the start, a window of its own
-// after it was closed with "Beenden" and opened again.
-QWidget* ShownEditor(app::StudioWindow& studio) {
-  for (auto* window : studio.EditorArea()->findChildren<gui::FormWindow*>("FDOEditor")) {
-    if (window->isVisible() && !window->Detached())
-      return window;
-  }
-  return ShownTopLevel("FDOEditor");
-}
-
-void OpenEditorFromTheTree(app::StudioWindow& studio) {
-  QTreeWidget* tree = studio.TreeView();
-  const QPoint at = tree->visualItemRect(studio.ItemOf("VAREditor")).center();
-  QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
-  QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
-}
-
 TEST_P(StudioRoadTest, TheEditorClosedWithBeendenOpensAgainWithItsDocumentTwice) {
   app::StudioWindow studio(runtime_, GetParam(), project_.name);
-  studio.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&studio));
-  studio.Host().SetFailureReporter([](const std::string& message) { ADD_FAILURE() << message; });
-  ASSERT_TRUE(studio.StartAddIn());
-  OpenEditorFromTheTree(studio);
+  ASSERT_NO_FATAL_FAILURE(StartStudio(studio));
   for (int round = 1; round <= 3; ++round) {
     SCOPED_TRACE(round);
-    QWidget* editor = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (editor = ShownEditor(studio)) != nullptr; }));
+    QWidget* editor = OpenEditor(studio);
+    ASSERT_NE(editor, nullptr);
     auto* document = editor->findChild<QPlainTextEdit*>();
     ASSERT_NE(document, nullptr);
     EXPECT_TRUE(document->isVisible());
@@ -315,7 +285,6 @@ TEST_P(StudioRoadTest, TheEditorClosedWithBeendenOpensAgainWithItsDocumentTwice)
     TriggerAction(editor, "mnuDBeenden(1)");
     QTest::qWait(20);
     EXPECT_EQ(ShownEditor(studio), nullptr);
-    OpenEditorFromTheTree(studio);
   }
   studio.close();
   EXPECT_FALSE(studio.Host().Started());
@@ -325,13 +294,9 @@ TEST_P(StudioRoadTest, TheEditorClosedWithBeendenOpensAgainWithItsDocumentTwice)
 
 TEST_P(StudioRoadTest, TheCompileWindowClosedDuringACompileOpensAgainWithTheNextRun) {
   app::StudioWindow studio(runtime_, GetParam(), project_.name);
-  studio.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&studio));
-  studio.Host().SetFailureReporter([](const std::string& message) { ADD_FAILURE() << message; });
-  ASSERT_TRUE(studio.StartAddIn());
-  OpenEditorFromTheTree(studio);
-  QWidget* editor = nullptr;
-  ASSERT_TRUE(QTest::qWaitFor([&] { return (editor = ShownEditor(studio)) != nullptr; }));
+  ASSERT_NO_FATAL_FAILURE(StartStudio(studio));
+  QWidget* editor = OpenEditor(studio);
+  ASSERT_NE(editor, nullptr);
 
   // "Beenden" of the compile window while the run lets the window events through.
   bool closed_during_run = false;
@@ -364,13 +329,9 @@ TEST_P(StudioRoadTest, TheCompileWindowClosedDuringACompileOpensAgainWithTheNext
 
 TEST_P(StudioRoadTest, TheStudioClosedDuringACompileClosesAfterTheRun) {
   app::StudioWindow studio(runtime_, GetParam(), project_.name);
-  studio.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&studio));
-  studio.Host().SetFailureReporter([](const std::string& message) { ADD_FAILURE() << message; });
-  ASSERT_TRUE(studio.StartAddIn());
-  OpenEditorFromTheTree(studio);
-  QWidget* editor = nullptr;
-  ASSERT_TRUE(QTest::qWaitFor([&] { return (editor = ShownEditor(studio)) != nullptr; }));
+  ASSERT_NO_FATAL_FAILURE(StartStudio(studio));
+  QWidget* editor = OpenEditor(studio);
+  ASSERT_NE(editor, nullptr);
 
   bool open_after_close = false;
   QTimer::singleShot(0, &steps_, [&] {
