@@ -118,43 +118,6 @@ Json ValueToJson(const Variant& value) {
   }
 }
 
-SettingsSection* FindSection(SettingsFileData& data, std::string_view name) {
-  for (SettingsSection& section : data.sections) {
-    if (EqualsIgnoreCase(section.name, name))
-      return &section;
-  }
-  return nullptr;
-}
-
-SettingsSection& FindOrAddSection(SettingsFileData& data, std::string_view name) {
-  if (SettingsSection* section = FindSection(data, name))
-    return *section;
-  data.sections.push_back(SettingsSection{std::string(name), {}});
-  return data.sections.back();
-}
-
-// A key written again keeps its place and its first spelling.
-void Upsert(SettingsSection& section, std::string_view key, Variant value) {
-  for (SettingsEntry& entry : section.entries) {
-    if (EqualsIgnoreCase(entry.key, key)) {
-      entry = SettingsEntry{std::move(entry.key), std::move(value)};
-      return;
-    }
-  }
-  section.entries.push_back(SettingsEntry{std::string(key), std::move(value)});
-}
-
-// What the file keeps of a written value: the empty value as the empty text; a number that no
-// file can hold is refused.
-Variant StoredForm(const Variant& value) {
-  if (value.IsEmpty())
-    return Variant(std::string());
-  if (value.type() == VariantType::kDouble && !std::isfinite(value.ToDouble())) {
-    throw PlatformError(errors::kOverflow);
-  }
-  return value;
-}
-
 std::uint64_t Fnv1a(std::string_view text) {
   std::uint64_t hash = 14695981039346656037ull;
   for (char c : text) {
@@ -270,6 +233,37 @@ std::string SerializeSettingsFile(const SettingsFileData& data) {
     sections.push_back(std::move(item));
   }
   return detail::StoreFileText(kFormatName, kFormatVersion, "sections", std::move(sections));
+}
+
+SettingsSection* FindSettingsSection(SettingsFileData& data, std::string_view name) {
+  for (SettingsSection& section : data.sections) {
+    if (EqualsIgnoreCase(section.name, name))
+      return &section;
+  }
+  return nullptr;
+}
+
+void PutSettingsEntry(SettingsFileData& data, std::string_view section, std::string_view key,
+                      Variant stored) {
+  SettingsSection* target = FindSettingsSection(data, section);
+  if (target == nullptr)
+    target = &data.sections.emplace_back(SettingsSection{std::string(section), {}});
+  for (SettingsEntry& entry : target->entries) {
+    if (EqualsIgnoreCase(entry.key, key)) {
+      entry = SettingsEntry{std::move(entry.key), std::move(stored)};
+      return;
+    }
+  }
+  target->entries.push_back(SettingsEntry{std::string(key), std::move(stored)});
+}
+
+Variant StoredSettingsValue(const Variant& value) {
+  if (value.IsEmpty())
+    return Variant(std::string());
+  if (value.type() == VariantType::kDouble && !std::isfinite(value.ToDouble())) {
+    throw PlatformError(errors::kOverflow);
+  }
+  return value;
 }
 
 std::string SettingsFileName(std::string_view project_name) {
@@ -456,7 +450,7 @@ Variant FileSettingsStore::Read(std::int32_t handle, std::string_view section, s
 void FileSettingsStore::Write(std::int32_t handle, std::string_view section, std::string_view key,
                               const Variant& value) {
   Handle& open = HandleOf(handle);
-  Variant stored = StoredForm(value);
+  Variant stored = StoredSettingsValue(value);
   FolderLock lock(folder_);  // raises when there is no folder to keep the store in
   Contents& contents = ForChange(open);
   if (contents.corrupt) {
@@ -464,7 +458,7 @@ void FileSettingsStore::Write(std::int32_t handle, std::string_view section, std
     Replace(contents, open.file, {});
   }
   SettingsFileData data = contents.data;
-  Upsert(FindOrAddSection(data, section), key, std::move(stored));
+  PutSettingsEntry(data, section, key, std::move(stored));
   WriteFileAtomically(open.file, SerializeSettingsFile(data));
   Replace(contents, open.file, std::move(data));
 }

@@ -46,6 +46,16 @@ struct SettingsFileData {
 SettingsFileData ParseSettingsFile(std::string_view bytes, bool* corrupt = nullptr);
 std::string SerializeSettingsFile(const SettingsFileData& data);
 
+// The section of that name (letter case ignored), or nullptr.
+SettingsSection* FindSettingsSection(SettingsFileData& data, std::string_view name);
+// Writes a value as a store keeps it: a key written again keeps its place and its first spelling
+// (and is no longer of an unknown kind); a new section or key goes last.
+void PutSettingsEntry(SettingsFileData& data, std::string_view section, std::string_view key,
+                      Variant stored);
+// What a store keeps of a written value: the empty value as the empty text; a number that no file
+// can hold is refused.
+Variant StoredSettingsValue(const Variant& value);
+
 // The file name of a project's store: the name in lower case, every byte other than a letter,
 // digit, "-", "_", "." or blank written as "%XX", a leading "." as "%2E", and ".json" appended; so
 // no name reaches outside the folder and names differing only in letter case share a store.

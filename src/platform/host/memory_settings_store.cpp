@@ -1,35 +1,12 @@
 #include "platform/host/memory_settings_store.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 #include "platform/error.h"
 #include "platform/host/text_encoding.h"
 
 namespace ve::platform {
-
-namespace {
-
-SettingsSection* FindSection(SettingsFileData& data, std::string_view name) {
-  for (SettingsSection& section : data.sections) {
-    if (EqualsIgnoreCase(section.name, name))
-      return &section;
-  }
-  return nullptr;
-}
-
-// What a settings file keeps of a written value: the empty value as the empty text; a number
-// that no file can hold is refused.
-Variant StoredForm(const Variant& value) {
-  if (value.IsEmpty())
-    return Variant(std::string());
-  if (value.type() == VariantType::kDouble && !std::isfinite(value.ToDouble()))
-    throw PlatformError(errors::kOverflow);
-  return value;
-}
-
-}  // namespace
 
 void MemorySettingsStore::Load(std::string_view project_name, std::string_view bytes) {
   files_[SettingsFileName(project_name)] = ParseSettingsFile(bytes);
@@ -70,7 +47,7 @@ Variant MemorySettingsStore::Read(std::int32_t handle, std::string_view section,
   auto file = files_.find(open->second);
   if (file == files_.end())
     return default_value;
-  const SettingsSection* stored = FindSection(file->second, section);
+  const SettingsSection* stored = FindSettingsSection(file->second, section);
   if (stored == nullptr)
     return default_value;
   for (const SettingsEntry& entry : stored->entries) {
@@ -83,23 +60,8 @@ Variant MemorySettingsStore::Read(std::int32_t handle, std::string_view section,
 
 void MemorySettingsStore::Write(std::int32_t handle, std::string_view section, std::string_view key,
                                 const Variant& value) {
-  SettingsFileData& data = DataOf(handle);
-  Variant stored = StoredForm(value);
-  SettingsSection* target = FindSection(data, section);
-  if (target == nullptr)
-    target = &data.sections.emplace_back(SettingsSection{std::string(section), {}});
-  // A key written again keeps its place and its first spelling.
-  for (SettingsEntry& entry : target->entries) {
-    if (EqualsIgnoreCase(entry.key, key)) {
-      entry.value = std::move(stored);
-      entry.stored_kind.clear();
-      entry.stored_value.clear();
-      return;
-    }
-  }
-  SettingsEntry& entry = target->entries.emplace_back();
-  entry.key = std::string(key);
-  entry.value = std::move(stored);
+  SettingsFileData& data = DataOf(handle);  // an unknown handle is refused before the value
+  PutSettingsEntry(data, section, key, StoredSettingsValue(value));
 }
 
 void MemorySettingsStore::DeleteSection(std::int32_t handle, std::string_view section) {
@@ -122,7 +84,7 @@ std::vector<std::string> MemorySettingsStore::SectionKeys(std::int32_t handle,
   auto file = files_.find(open->second);
   if (file == files_.end())
     return keys;
-  if (const SettingsSection* stored = FindSection(file->second, section)) {
+  if (const SettingsSection* stored = FindSettingsSection(file->second, section)) {
     for (const SettingsEntry& entry : stored->entries)
       keys.push_back(entry.key);
   }
