@@ -104,8 +104,11 @@ TEST(RemoveStaleTempFiles, RemovesOnlyTheTargetsFilesOfEndedProcesses) {
   test::TempFolder folder;
   const std::string dead = std::to_string(EndedProcess());
   const std::string self = std::to_string(::getpid());
-  const std::vector<std::string> stale = {".Anlage.dxt.tmp-" + dead + "-0",
-                                          ".Anlage.dxt.tmp-" + dead + "-17"};
+  const std::vector<std::string> stale = {
+      ".Anlage.dxt.tmp-" + dead + "-0", ".Anlage.dxt.tmp-" + dead + "-17",
+      "Anlage.dxt.~" + dead + "-0",       // a save of an earlier version
+      ".Anlage.dxt.copy-" + dead + "-2",  // a copy of an earlier version
+  };
   const std::vector<std::string> kept = {
       "Anlage.dxt",
       ".Anlage.dxt.tmp-1-0",               // a running process
@@ -115,6 +118,8 @@ TEST(RemoveStaleTempFiles, RemovesOnlyTheTargetsFilesOfEndedProcesses) {
       ".Anlage.dxt.tmp--0",                // no process
       ".Andere.dxt.tmp-" + dead + "-0",    // another document
       ".Anlage.dxt.tmp-" + dead + "-0.x",  // not our name
+      "Anlage.dxt.~1-0",                   // an earlier version's save, still running
+      ".Anlage.dxt.copy-" + dead + "-x",   // not our name
   };
   for (const std::string& name : stale)
     test::WriteBytes(folder / name, "x");

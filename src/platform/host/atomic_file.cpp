@@ -28,24 +28,33 @@ constexpr std::string_view kTempTag = "tmp";
 constexpr int kMaxLinkDepth = 40;
 constexpr int kMaxNameAttempts = 100;
 
-// The process id of a temporary file name ".<name>.tmp-<pid>-<n>" of `file_name`, or 0.
-pid_t TempFileProcess(std::string_view entry, std::string_view file_name) {
-  const std::string prefix = "." + std::string(file_name) + "." + std::string(kTempTag) + "-";
-  if (entry.size() <= prefix.size() || entry.substr(0, prefix.size()) != prefix)
+// The process id in "<pid>-<n>", or 0.
+pid_t ProcessOfNumberedName(std::string_view rest) {
+  const std::size_t dash = rest.find('-');
+  if (dash == std::string_view::npos || dash == 0 || dash + 1 == rest.size())
     return 0;
-  entry.remove_prefix(prefix.size());
-  const std::size_t dash = entry.find('-');
-  if (dash == std::string_view::npos || dash == 0 || dash + 1 == entry.size())
-    return 0;
-  for (char c : entry.substr(dash + 1)) {
+  for (char c : rest.substr(dash + 1)) {
     if (c < '0' || c > '9')
       return 0;
   }
   long pid = 0;
-  const auto [end, error] = std::from_chars(entry.data(), entry.data() + dash, pid);
-  if (error != std::errc() || end != entry.data() + dash || pid <= 0)
+  const auto [end, error] = std::from_chars(rest.data(), rest.data() + dash, pid);
+  if (error != std::errc() || end != rest.data() + dash || pid <= 0)
     return 0;
   return static_cast<pid_t>(pid);
+}
+
+// The process id of a temporary file of `file_name`, or 0: ".<name>.tmp-<pid>-<n>", and the
+// names earlier versions wrote for a save ("<name>.~<pid>-<n>") and a copy
+// (".<name>.copy-<pid>-<n>"), which stored projects may still hold.
+pid_t TempFileProcess(std::string_view entry, std::string_view file_name) {
+  const std::string name(file_name);
+  for (const std::string& prefix :
+       {"." + name + "." + std::string(kTempTag) + "-", name + ".~", "." + name + ".copy-"}) {
+    if (entry.size() > prefix.size() && entry.substr(0, prefix.size()) == prefix)
+      return ProcessOfNumberedName(entry.substr(prefix.size()));
+  }
+  return 0;
 }
 
 bool ProcessRuns(pid_t pid) {
